@@ -1,0 +1,3 @@
+#include "games/nim2d.h"
+
+void nim2d_frame() {}

@@ -1,0 +1,3 @@
+#include "games/nim3d.h"
+
+void nim3d_frame() {}

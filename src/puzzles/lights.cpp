@@ -1,0 +1,3 @@
+#include "puzzles/lights.h"
+
+void lights_frame() {}

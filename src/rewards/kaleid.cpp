@@ -1,0 +1,3 @@
+#include "rewards/kaleid.h"
+
+void kaleid_frame() {}

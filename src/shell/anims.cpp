@@ -1,0 +1,4 @@
+#include "shell/anims.h"
+
+anim_type anim;
+void anim_frame() {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+#include "shell/state.h"
+
+void chess_crossfade_frame();
+void fn_crossfade_frame();
+void alpha_crossfade_frame();
+void green_door_crossfade_frame();

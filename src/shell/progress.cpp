@@ -1,0 +1,4 @@
+#include "shell/progress.h"
+
+void save_progress() {}
+void load_progress() {}

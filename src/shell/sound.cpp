@@ -1,0 +1,3 @@
+#include "shell/sound.h"
+
+void update_ambience() {}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+#include "shell/state.h"
+
+void update_ambience();

@@ -1,0 +1,3 @@
+#include "shell/tables.h"
+
+void build_world_tables() {}

@@ -1,0 +1,3 @@
+#include "shell/tutes.h"
+
+void tute_frame() {}

@@ -1,0 +1,3 @@
+#include "world/game_book.h"
+
+void game_book_frame() {}

@@ -1,0 +1,3 @@
+#include "world/puzzle_book.h"
+
+void puzzle_book_frame() {}
