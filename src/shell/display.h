@@ -1,0 +1,25 @@
+// Display mode choice, the options file and the refresh override.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/state.h"
+
+extern int option_slide;
+extern int option_sound;
+extern int option_music;
+
+void init_desktop_refresh();
+void init_user_dir();
+void read_refresh_override();
+int set_graphics_mode(int w, int h);
+// The choice of set_graphics_mode over a list of modes, without opening
+// anything: answers 1 and fills the mode to open, or 0.
+int choose_graphics_mode(const std::vector<display_mode>& modes, int w, int h, int is_windowed, int hz,
+                         display_mode& chosen);
+void load_options();
+void save_options();
+
+extern const std::string options_path;
+extern const std::string refresh_path;
