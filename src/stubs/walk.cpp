@@ -3,7 +3,6 @@
 #include <string>
 
 #include "world/walk_extern.h"
-#include "world/walk_tables_tmp.h"
 
 #define WEAK __attribute__((weak))
 
@@ -29,10 +28,3 @@ WEAK int green_door_fading = 0;
 WEAK int movie_state = 0;
 
 WEAK void menu_pick_comic() {}
-
-WEAK games_type games[17];
-WEAK puzzle_type puzzles[17];
-WEAK scene_type scenes[100];
-WEAK arrow_type arrows[5];
-WEAK hotspot_type hotspots[40];
-WEAK overlay_type overlays[21];

@@ -7,7 +7,6 @@
 
 #include "shell/state.h"
 #include "shell/tables.h"
-#include "world/walk_tables_tmp.h"
 
 extern picture* scene_img;     // the current scene's picture
 extern int slide_step;         // pixels per frame of a sliding turn
