@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "shell/helpers.h"
+#include "shell/tables.h"
 
 dice_type dice[max_dice + 1];
 int dice_count = 0;
@@ -14,7 +15,10 @@ picture* arrow_up_img = nullptr;
 picture* arrow_down_img = nullptr;
 
 // The wins of the current game's row of the games table.
-static int current_game_wins() { return 0; }
+static int current_game_wins() {
+    if (game_index < 1 || game_index >= max_games) return 0;
+    return games[game_index].wins;
+}
 
 static void load_dice_faces() {
     for (int k = 1; k <= 6; k++) {

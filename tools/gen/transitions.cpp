@@ -121,8 +121,8 @@ void paint_room(canvas& c, float zoom) {
     vgrad(c, v, -40, -80, 1104, 520, rgb(112, 62, 40), rgb(150, 90, 54));
     for (int k = 0; k < 9; k++) vround(c, v, -20 + k * 122.0f, 40, 104, 300, 10, rgb(128, 74, 46));
     vgrad(c, v, -40, 430, 1104, 440, rgb(120, 84, 54), rgb(176, 128, 80));
-    for (int k = -8; k <= 16; k++)
-        vpoly(c, v, {{512 + k * 40.0f, 430}, {514 + k * 40.0f, 430}, {512 + k * 130.0f, 870}, {504 + k * 130.0f, 870}},
+    for (int k = -4; k <= 4; k++)
+        vpoly(c, v, {{512 + k * 40.0f, 430}, {514 + k * 40.0f, 430}, {516 + k * 130.0f, 870}, {508 + k * 130.0f, 870}},
               rgb(104, 70, 44));
     // A window with the night outside and two candles.
     vround(c, v, 430, 70, 164, 210, 80, rgb(210, 180, 120));
