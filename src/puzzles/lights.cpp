@@ -3,6 +3,7 @@
 #include "puzzles/puzzle_deps.h"
 #include "puzzles/puzzle_frame.h"
 #include "shell/helpers.h"
+#include "shell/tables.h"
 #include "world/scene_walk.h"
 #include "world/title.h"
 
@@ -151,7 +152,7 @@ static void lights_first_solution() {
     hotspot_show(61, 1);
     puzzle_start_clue("lights", lights_clue_img);
     puzzle_mark_finale();
-    puzzle_set_exit(lights_exit_scene_from, 'f', lights_exit_scene_to);
+    scenes[lights_exit_scene_from].f = lights_exit_scene_to;
     lights_stage = 5;
 }
 

@@ -99,7 +99,5 @@ int puzzle_values_permutation(const std::vector<int>& values, int first, int n);
 
 // The player's name, which starts every save file's name.
 std::string puzzle_player_name();
-// Sets one exit of a scene ('f', 'b', 'l' or 'r').
-void puzzle_set_exit(int scene_number, char direction, int target);
 // The picture of the current scene.
 picture* puzzle_scene_picture();

@@ -18,5 +18,4 @@ __attribute__((weak)) int mouse_over_player_icon() { return 0; }
 
 // Reached through the world's own tables once they are on main.
 __attribute__((weak)) std::string puzzle_player_name() { return ""; }
-__attribute__((weak)) void puzzle_set_exit(int, char, int) {}
 __attribute__((weak)) picture* puzzle_scene_picture() { return nullptr; }
