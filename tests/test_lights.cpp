@@ -7,6 +7,7 @@
 #include "harness.h"
 #include "puzzles/lights.h"
 #include "puzzles/puzzle_deps.h"
+#include "shell/tables.h"
 #include "world/scene_walk.h"
 
 namespace {
@@ -178,6 +179,8 @@ TEST_F(lights_screen, intro_then_scramble_then_play_and_the_first_solution) {
     EXPECT_EQ(puzzle_is_solved("lights"), 1);
     EXPECT_EQ(puzzle_finale_done("lights"), 1);
     EXPECT_NE(lights_clue_img, nullptr);
+    EXPECT_EQ(scenes[78].f, 79);
+    EXPECT_EQ(hotspot_is_visible(61, 1), 1);
     // After the solution clicks on candles change nothing.
     const candle_type& c = lights_candles[13];
     harness_click((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
@@ -192,12 +195,19 @@ TEST_F(lights_screen, finale_guard_plays_the_sequence_once_until_cleared) {
     solve_by_clicks();
     ASSERT_EQ(lights_stage, 5);
     // Back to play with the finale still marked: solving again plays nothing.
+    scenes[78].f = 0;
     lights_reset();
     lights_stage = 4;
-    picture* clue = lights_clue_img;
     solve_by_clicks();
     EXPECT_EQ(lights_stage, 4);
-    EXPECT_EQ(lights_clue_img, clue);
+    EXPECT_EQ(scenes[78].f, 0);
+    // Once the finale is cleared (as the book does), the whole sequence plays again.
+    puzzle_clear_finale("lights");
+    lights_reset();
+    solve_by_clicks();
+    EXPECT_EQ(lights_stage, 5);
+    EXPECT_EQ(scenes[78].f, 79);
+    EXPECT_EQ(puzzle_finale_done("lights"), 1);
 }
 
 TEST_F(lights_screen, right_click_leaves_to_scene_33_and_a_visit_resumes_its_stage) {

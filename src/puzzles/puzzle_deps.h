@@ -11,6 +11,7 @@ void puzzle_mark_solved();
 void puzzle_mark_finale();
 int puzzle_is_solved(const std::string& name);
 int puzzle_finale_done(const std::string& name);
+void puzzle_clear_finale(const std::string& name);
 
 // fades
 void start_fadein(picture* img, int x, int y, int delay);
@@ -24,3 +25,4 @@ void stop_music();
 
 // scene walk
 void hotspot_show(int n, int k);
+int hotspot_is_visible(int n, int k);

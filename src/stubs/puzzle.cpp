@@ -13,6 +13,8 @@ __attribute__((weak)) void start_crossfade(picture*, picture*, int) {}
 __attribute__((weak)) int crossfade_step() { return 1; }
 __attribute__((weak)) void play_music(const std::string&) {}
 __attribute__((weak)) void hotspot_show(int, int) {}
+__attribute__((weak)) int hotspot_is_visible(int, int) { return 0; }
+__attribute__((weak)) void puzzle_clear_finale(const std::string&) {}
 __attribute__((weak)) void go_to_scene(int) {}
 __attribute__((weak)) int mouse_over_player_icon() { return 0; }
 
