@@ -10,7 +10,7 @@
 #include "harness.h"
 #include "rewards/reward.h"
 #include "shell/state.h"
-#include "stubs/game_pending.h"
+#include "shell/tables.h"
 
 namespace {
 

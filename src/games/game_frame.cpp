@@ -1,7 +1,7 @@
 #include "games/game_frame.h"
 
 #include "shell/helpers.h"
-#include "stubs/game_pending.h"
+#include "shell/tables.h"
 
 // name, leave scene, leave kind, icon gate, reset clears the flag, pointer
 // hidden for the Wizard, "please wait" on load, Wizard's pace in ms.

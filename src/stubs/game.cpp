@@ -2,13 +2,10 @@
 // real definitions override these.
 #include <string>
 
-#include "stubs/game_pending.h"
+#include "shell/tables.h"
 
 #define WEAK __attribute__((weak))
 
-WEAK games_type games[17] = {{},        {"nim2d"}, {"nim3d"},    {"cans"},    {"senet"}, {"bs"},
-                             {"fn"},    {"chess"}, {"boxes"},    {"alpha"},   {"xox"},   {"dom"},
-                             {"draughts"}, {"mancala"}, {"cards"}, {"pawns"}, {"links"}};
 WEAK int movie_state = 0;
 WEAK int pursuit_state = 0;
 WEAK int hg_state = 0;
