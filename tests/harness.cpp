@@ -1,0 +1,124 @@
+#include "harness.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#ifndef QUILLORA_GAME_DIR
+#define QUILLORA_GAME_DIR "."
+#endif
+
+namespace fs = std::filesystem;
+
+static std::deque<event> queue;
+static std::string dir;
+
+static bool harness_source(event& e) {
+    if (!queue.empty()) {
+        e = queue.front();
+        queue.pop_front();
+        return true;
+    }
+    platform_advance_clock(20);
+    e = event{};
+    e.id = EVENT_TICK;
+    return true;
+}
+
+void harness_start(int run_startup) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    fs::path game = fs::absolute(QUILLORA_GAME_DIR);
+    char tmpl[] = "/tmp/quillora-test-XXXXXX";
+    char* made = mkdtemp(tmpl);
+    dir = made ? made : "/tmp";
+    // Resource folders and files are shared read-only; saves go to the new folder.
+    for (const auto& entry : fs::directory_iterator(game)) {
+        std::string name = entry.path().filename().string();
+        if (!entry.is_directory()) continue;
+        fs::create_directory_symlink(entry.path(), fs::path(dir) / name);
+    }
+    if (chdir(dir.c_str()) != 0) std::perror("chdir");
+    static bool cleanup_registered = false;
+    if (!cleanup_registered) {
+        cleanup_registered = true;
+        std::atexit([] {
+            std::error_code ec;
+            if (!std::getenv("QUILLORA_KEEP_TEST_DIR")) fs::remove_all(dir, ec);
+        });
+    }
+    queue.clear();
+    platform_set_exit_handler([](int code) { throw program_ended{code}; });
+    platform_use_virtual_clock(1);
+    platform_use_manual_ticks(1);
+    platform_set_event_source(harness_source);
+    reset_shared_state();
+    if (run_startup) startup(nullptr);
+}
+
+const std::string& harness_dir() { return dir; }
+
+static void push(int id, int data, int x = 0, int y = 0) {
+    event e;
+    e.id = id;
+    e.data = data;
+    e.x = x;
+    e.y = y;
+    queue.push_back(e);
+}
+
+void harness_move(int x, int y) { push(EVENT_MOUSE_MOVE, 0, x, y); }
+
+void harness_click(int x, int y, int button) {
+    push(EVENT_MOUSE_MOVE, 0, x, y);
+    push(EVENT_MOUSE_DOWN, button, x, y);
+    push(EVENT_MOUSE_UP, button, x, y);
+}
+
+void harness_key(int code) {
+    push(EVENT_KEY_DOWN, code);
+    push(EVENT_KEY_UP, code);
+}
+void harness_key_down(int code) { push(EVENT_KEY_DOWN, code); }
+void harness_key_up(int code) { push(EVENT_KEY_UP, code); }
+void harness_terminate() { push(EVENT_TERMINATE, 0); }
+
+void harness_pass(int n) {
+    for (int i = 0; i < n; i++) main_pass();
+}
+
+void harness_settle() {
+    while (!queue.empty()) main_pass();
+    main_pass();
+}
+
+int harness_pending() { return int(queue.size()); }
+
+int harness_run_until_exit(int max_passes) {
+    try {
+        for (int i = 0; i < max_passes; i++) main_pass();
+    } catch (const program_ended& e) {
+        return e.code;
+    }
+    return -1;
+}
+
+uint32_t harness_pixel(int x, int y) { return front_pixel(x, y); }
+void harness_shot(const std::string& png_path) { save_front_png(png_path); }
+
+void harness_write_file(const std::string& name, const std::string& content) {
+    std::ofstream f(name, std::ios::binary);
+    f << content;
+}
+
+std::string harness_read_file(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}

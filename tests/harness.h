@@ -1,0 +1,39 @@
+// Runs the real game headless for tests: dummy video and audio drivers, the
+// software renderer, a virtual clock, and an input queue the test fills.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/state.h"
+
+// Starts the game in a fresh temporary program folder whose resource folders
+// link to the generated ones; runs the start-up. `run_startup` 0 only
+// prepares the folder and the platform seams (for tests of start-up itself).
+void harness_start(int run_startup = 1);
+// The temporary program folder (the current folder after harness_start).
+const std::string& harness_dir();
+
+// Queues input. Each queued event is taken by one pass of the main loop.
+void harness_move(int x, int y);
+void harness_click(int x, int y, int button = 1);
+void harness_key(int code);        // down and up
+void harness_key_down(int code);
+void harness_key_up(int code);
+void harness_terminate();
+
+// Runs n passes (when nothing is queued, a pass takes a timer tick).
+void harness_pass(int n = 1);
+// Runs passes until the queued input is used up, then one more.
+void harness_settle();
+// Number of queued events not yet taken.
+int harness_pending();
+
+// Runs a pass expecting the program to end; answers its exit status, or -1
+// when it did not end within max_passes.
+int harness_run_until_exit(int max_passes = 1000);
+
+uint32_t harness_pixel(int x, int y);   // of the frame last presented
+void harness_shot(const std::string& png_path);
+void harness_write_file(const std::string& name, const std::string& content);
+std::string harness_read_file(const std::string& name);

@@ -1,0 +1,126 @@
+// The shared number, grid, mouse and drawing helpers.
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "shell/helpers.h"
+
+namespace {
+
+TEST(helpers, format_2dp_cuts_to_two_decimals) {
+    const std::pair<float, const char*> cases[] = {
+        {2.999f, "2.99"}, {12.5f, "12.50"}, {1.5f, "1.50"}, {0.0f, "0.00"}, {-3.25f, "-3.25"}, {100.0f, "100.00"},
+    };
+    for (auto [f, text] : cases) EXPECT_EQ(format_2dp(f), text) << f;
+}
+
+TEST(helpers, slope_angle_quadrants) {
+    struct c {
+        float x1, y1, x2, y2, want;
+    };
+    const c cases[] = {
+        {100, 100, 100, 50, -90}, {100, 100, 100, 150, 90}, {100, 100, 50, 50, -135},
+        {100, 100, 150, 150, 45}, {100, 100, 50, 150, 135}, {100, 100, 50, 100, 180},
+    };
+    for (const c& k : cases) EXPECT_NEAR(slope_angle(k.x1, k.y1, k.x2, k.y2), k.want, 1e-3);
+}
+
+TEST(helpers, number_and_grid_helpers) {
+    EXPECT_EQ(digits_to_int("a9b"), 9);
+    EXPECT_EQ(digits_to_int("x1y2"), 12);
+    EXPECT_EQ(digits_to_int(""), 0);
+    EXPECT_EQ(digits_to_int("-12"), 12);
+    EXPECT_EQ(is_even(-4), 1);
+    EXPECT_EQ(is_even(-3), 0);
+    EXPECT_EQ(is_odd(-3), 1);
+    EXPECT_EQ(sign(-7), -1);
+    EXPECT_EQ(sign(0), 0);
+    EXPECT_EQ(sign(5), 1);
+    EXPECT_EQ(row_of(8, 7), 2);
+    EXPECT_EQ(col_of(8, 7), 1);
+    EXPECT_EQ(row_of(7, 7), 1);
+    EXPECT_EQ(col_of(7, 7), 7);
+    EXPECT_EQ(grid_x(1, 40, 77), 40);
+    EXPECT_EQ(grid_y(3, 10, 5), 20);
+    EXPECT_EQ(cell_offset(2, 3, 7), 10);
+}
+
+TEST(helpers, shuffle_bytes_permutes_and_keeps_element_zero) {
+    seed_rnd(1234);
+    uint8_t a[11] = {99, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    shuffle_bytes(a, 10);
+    EXPECT_EQ(a[0], 99);
+    std::vector<int> v(a + 1, a + 11);
+    std::sort(v.begin(), v.end());
+    for (int i = 0; i < 10; i++) EXPECT_EQ(v[i], i + 1);
+    EXPECT_FALSE(std::is_sorted(a + 1, a + 11)) << "a hundred swaps leave it in order only by freak chance";
+}
+
+class drawing_helpers : public ::testing::Test {
+protected:
+    void SetUp() override { harness_start(); }
+};
+
+TEST_F(drawing_helpers, mouse_in_rect_includes_bounds) {
+    mouse_x = 30;
+    mouse_y = 40;
+    EXPECT_EQ(mouse_in_rect(10, 20, 30, 40), 1);
+    EXPECT_EQ(mouse_in_rect(30, 40, 50, 60), 1);
+    EXPECT_EQ(mouse_in_rect(31, 20, 50, 60), 0);
+    EXPECT_EQ(mouse_in_rect(10, 41, 50, 60), 0);
+}
+
+TEST_F(drawing_helpers, helpers_restore_drawing_state) {
+    set_blend(BLEND_SOLID);
+    set_color(10, 20, 30);
+    draw_text_shadow("Hello", 100, 100, 1, 1, 1, 0.7f);
+    int r, g, b;
+    get_color(r, g, b);
+    EXPECT_EQ(get_blend(), BLEND_SOLID);
+    EXPECT_EQ(r, 10);
+    EXPECT_FLOAT_EQ(get_alpha(), 1.0f);
+    draw_label_box("Label", 300, 300, "gold");
+    draw_message_box("Message", 0);
+    get_color(r, g, b);
+    EXPECT_EQ(r + g + b, 255 * 3) << "the boxes leave the colour white";
+    EXPECT_EQ(get_blend(), BLEND_SOLID);
+    EXPECT_EQ(get_font(), font_main);
+    draw_thick_line(100, 100, 200, 150, 6, 1);
+    EXPECT_FLOAT_EQ(get_rotation(), 0.0f);
+}
+
+TEST_F(drawing_helpers, label_box_colours) {
+    struct c {
+        const char* colour;
+        uint32_t inner;
+    };
+    const c cases[] = {{"gold", 0xf8b422}, {"red", 0xff0000}, {"green", 0x00ff00}};
+    for (const c& k : cases) {
+        SCOPED_TRACE(k.colour);
+        set_clear_color(0, 0, 0);
+        cls();
+        draw_label_box("Wins", 500, 300, k.colour);
+        flip();
+        // inside the inner box, away from the text
+        EXPECT_EQ(harness_pixel(500 - text_width("Wins") / 2 - 8, 300) & 0xffffff, k.inner);
+    }
+    cls();
+    draw_label_box("Wins", 500, 300, "blue");
+    flip();
+    uint32_t p = harness_pixel(500 - text_width("Wins") / 2 - 8, 300) & 0xffffff;
+    EXPECT_NE(p, 0xf8b422u);
+    EXPECT_GT(p & 0xff, 0x40u) << "translucent cyan over the blue outer box";
+}
+
+TEST_F(drawing_helpers, load_rainbow_samples_top_row) {
+    load_rainbow(22);
+    ASSERT_NE(rainbow_pixmap, nullptr);
+    int step = pixmap_width(rainbow_pixmap) / 22;
+    for (int i = 1; i <= 22; i++) {
+        uint32_t c = read_pixel(rainbow_pixmap, (i - 1) * step, 0);
+        EXPECT_EQ(palette_r[i], (c >> 16) & 255);
+        EXPECT_EQ(palette_b[i], c & 255);
+    }
+}
+
+}  // namespace

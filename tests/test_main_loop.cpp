@@ -1,0 +1,218 @@
+// The main loop's event and key handling, the dispatch and the quit dialog.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "shell/display.h"
+#include "shell/helpers.h"
+#include "shell/state.h"
+
+namespace {
+
+event ev(int id, int data = 0) {
+    event e;
+    e.id = id;
+    e.data = data;
+    return e;
+}
+
+struct event_case {
+    const char* what;
+    std::string program;
+    std::string puzzle;
+    int ctrl_before;
+    int pointer_before;
+    event e;
+    int left, right, pointer_after, ctrl_after;
+    std::string key_name_after;
+};
+
+class main_loop : public ::testing::Test {
+protected:
+    void SetUp() override { harness_start(); }
+};
+
+TEST_F(main_loop, event_table) {
+    const event_case cases[] = {
+        {"plain left click", "scene", "", 0, 1, ev(EVENT_MOUSE_DOWN, 1), 1, 0, 1, 0, ""},
+        {"ctrl + left is a right click and shows the pointer", "scene", "", 1, 0, ev(EVENT_MOUSE_DOWN, 1), 0, 1,
+         1, 1, ""},
+        {"ctrl + left in a game during the Wizard's turn", "game", "", 1, 0, ev(EVENT_MOUSE_DOWN, 1), 0, 1, 1, 1,
+         ""},
+        {"left click dropped while a game hides the pointer", "game", "", 0, 0, ev(EVENT_MOUSE_DOWN, 1), 0, 0, 0,
+         0, ""},
+        {"hidden pointer elsewhere still takes the click", "menu", "", 0, 0, ev(EVENT_MOUSE_DOWN, 1), 1, 0, 0, 0,
+         ""},
+        {"right button", "scene", "", 0, 0, ev(EVENT_MOUSE_DOWN, 2), 0, 1, 1, 0, ""},
+        {"middle button does nothing", "scene", "", 0, 0, ev(EVENT_MOUSE_DOWN, 3), 0, 0, 0, 0, ""},
+        {"button release does nothing", "scene", "", 0, 0, ev(EVENT_MOUSE_UP, 1), 0, 0, 0, 0, ""},
+        {"ctrl down", "scene", "", 0, 1, ev(EVENT_KEY_DOWN, KEY_LCTRL), 0, 0, 1, 1, ""},
+        {"right ctrl up clears even after left ctrl down", "scene", "", 1, 1, ev(EVENT_KEY_UP, KEY_RCTRL), 0, 0, 1,
+         0, ""},
+        {"letters type in the words puzzle", "puzzle", "words", 0, 1, ev(EVENT_KEY_DOWN, KEY_W), 0, 0, 1, 0, "W"},
+        {"backspace types in the words puzzle", "puzzle", "words", 0, 1, ev(EVENT_KEY_DOWN, KEY_BACKSPACE), 0, 0,
+         1, 0, "BACKSPACE"},
+        {"return types in the words puzzle", "puzzle", "words", 0, 1, ev(EVENT_KEY_DOWN, KEY_RETURN), 0, 0, 1, 0,
+         "RETURN"},
+        {"ctrl still works in the words puzzle", "puzzle", "words", 0, 1, ev(EVENT_KEY_DOWN, KEY_RCTRL), 0, 0, 1,
+         1, ""},
+        {"letters elsewhere do not type", "puzzle", "lights", 0, 1, ev(EVENT_KEY_DOWN, KEY_A), 0, 0, 1, 0, ""},
+    };
+    for (const event_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program = c.program;
+        puzzle_name = c.puzzle;
+        ctrl_down = c.ctrl_before;
+        pointer_on = c.pointer_before;
+        left_click = right_click = 0;
+        key_name = "";
+        message = "old";
+        handle_event(c.e);
+        EXPECT_EQ(left_click, c.left);
+        EXPECT_EQ(right_click, c.right);
+        EXPECT_EQ(pointer_on, c.pointer_after);
+        EXPECT_EQ(ctrl_down, c.ctrl_after);
+        EXPECT_EQ(key_name, c.key_name_after);
+        bool clears = c.e.id == EVENT_KEY_DOWN || c.e.id == EVENT_MOUSE_DOWN;
+        EXPECT_EQ(message, clears ? "" : "old");
+    }
+}
+
+TEST_F(main_loop, key_messages) {
+    program = "scene";
+    handle_event(ev(EVENT_KEY_DOWN, KEY_X));
+    EXPECT_EQ(message, "Quillora 1.16 from " + maker_address);
+    handle_event(ev(EVENT_KEY_DOWN, KEY_F2));
+    EXPECT_EQ(left(message, 23), "width:1024 height:768 ");
+    EXPECT_NE(instr(message, "depth:0 freq:60 "), 0) << message;
+    // In the words puzzle X types instead.
+    program = "puzzle";
+    puzzle_name = "words";
+    message = "kept until a key";
+    handle_event(ev(EVENT_KEY_DOWN, KEY_X));
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(key_name, "X");
+}
+
+TEST_F(main_loop, w_key_keeps_a_window_without_full_screen_modes) {
+    // The dummy driver lists no 1024 x 768 full-screen mode at the desktop rate.
+    EXPECT_EQ(windowed, 0);
+    handle_event(ev(EVENT_KEY_DOWN, KEY_W));
+    EXPECT_EQ(windowed, 1);
+    EXPECT_EQ(display_depth(), 0);
+    handle_event(ev(EVENT_KEY_DOWN, KEY_W));
+    EXPECT_EQ(windowed, 0);
+    EXPECT_EQ(display_width(), 1024);
+    EXPECT_EQ(display_height(), 768);
+}
+
+TEST_F(main_loop, click_is_seen_in_the_next_pass_and_then_gone) {
+    program = "nowhere";   // runs no screen
+    pointer_on = 1;
+    harness_click(100, 200);
+    harness_pass(2);   // the move, then the press
+    EXPECT_EQ(left_click, 1);
+    EXPECT_EQ(mouse_x, 100);
+    harness_pass(1);
+    EXPECT_EQ(left_click, 0);
+}
+
+TEST_F(main_loop, unknown_screen_still_draws_message_and_pointer) {
+    program = "no such screen";
+    set_clear_color(10, 20, 30);
+    cls();
+    flip();
+    cls();
+    message = "hello";
+    pointer_on = 0;
+    harness_pass(1);
+    // The message box's cyan fill sits in the middle of the display.
+    uint32_t c = harness_pixel(512 - 30, 384 - 10);
+    EXPECT_NE(c & 0xffffff, 0x0a141eu);
+}
+
+TEST_F(main_loop, terminate_ends_without_saving) {
+    program = "nowhere";
+    harness_terminate();
+    EXPECT_EQ(harness_run_until_exit(10), 0);
+    EXPECT_FALSE(file_exists("options.txt"));
+}
+
+TEST_F(main_loop, esc_twice_saves_options_and_ends) {
+    program = "nowhere";
+    option_sound = 0;
+    harness_key(KEY_ESCAPE);
+    harness_key(KEY_ESCAPE);
+    EXPECT_EQ(harness_run_until_exit(10), 0);
+    EXPECT_EQ(harness_read_file("options.txt"), "1\r\n0\r\n1\r\n");
+}
+
+struct dialog_case {
+    const char* what;
+    int x, y;
+    int ends;
+};
+
+TEST_F(main_loop, quit_dialog_boxes) {
+    const dialog_case cases[] = {
+        {"yes box top-left corner", 527, 358, 1}, {"yes box bottom-right corner", 605, 407, 1},
+        {"just right of yes", 606, 380, 0},       {"no box top-left corner", 417, 342, 0},
+        {"no box bottom-right", 498, 421, 0},     {"between the boxes", 510, 380, 0},
+    };
+    for (const dialog_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness_start();
+        program = "nowhere";
+        harness_key_down(KEY_ESCAPE);
+        harness_click(c.x, c.y);
+        // anything but yes/no keeps the dialog open: leave it with "no" then
+        harness_click(450, 380);
+        int code = harness_run_until_exit(6);
+        EXPECT_EQ(code, c.ends ? 0 : -1);
+        EXPECT_EQ(file_exists("options.txt"), c.ends);
+    }
+}
+
+TEST_F(main_loop, quit_dialog_right_click_is_ignored_and_terminate_saves_nothing) {
+    program = "nowhere";
+    harness_key(KEY_ESCAPE);
+    harness_click(560, 380, 2);   // the right button over yes
+    harness_terminate();
+    EXPECT_EQ(harness_run_until_exit(10), 0);
+    EXPECT_FALSE(file_exists("options.txt"));
+}
+
+TEST_F(main_loop, ctrl_released_in_quit_dialog_is_not_left_held) {
+    program = "nowhere";
+    pointer_on = 1;
+    harness_key_down(KEY_LCTRL);
+    harness_key_down(KEY_ESCAPE);
+    harness_key_up(KEY_LCTRL);
+    harness_click(450, 380);   // "no"
+    harness_settle();
+    EXPECT_EQ(ctrl_down, 0);
+    harness_click(300, 300);
+    harness_pass(2);
+    EXPECT_EQ(left_click, 1);
+    EXPECT_EQ(right_click, 0);
+}
+
+TEST_F(main_loop, quit_saves_progress_before_options) {
+    // An options file that cannot be written is fatal, but only after the
+    // progress was saved: make options.txt a folder so it cannot be opened.
+    std::filesystem::create_directory("options.txt");
+    program = "nowhere";
+    harness_key(KEY_ESCAPE);
+    harness_key(KEY_ESCAPE);
+    EXPECT_EQ(harness_run_until_exit(10), fatal_exit_code);
+}
+
+TEST_F(main_loop, fatal_error_is_not_success) {
+    try {
+        fatal_error("Can't find sound/click.ogg");
+        FAIL();
+    } catch (const program_ended& e) {
+        EXPECT_NE(e.code, 0);
+    }
+}
+
+}  // namespace
