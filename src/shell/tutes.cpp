@@ -7,11 +7,11 @@
 tute_type tute;
 int tute_ready = 0;
 
-const tute_row_type tute_rows[] = {
-    {"bs", 8, 597, 70},
-    {"draughts", 5, 618, 97},
+const data_item tutorials_data[] = {
+    "bs", 8, 597, 70,
+    "draughts", 5, 618, 97,
+    "", data_item{},
 };
-const int tute_row_count = int(sizeof(tute_rows) / sizeof(tute_rows[0]));
 
 namespace {
 
@@ -30,14 +30,21 @@ void leave_tute() {
 
 // Answers 0 when the game has no tutorial.
 int set_up() {
-    const tute_row_type* row = nullptr;
-    for (int i = 0; i < tute_row_count; i++)
-        if (game_name == tute_rows[i].name) row = &tute_rows[i];
-    if (!row) return 0;
-    tute.name = row->name;
-    tute.n = row->pages;
-    tute.x = row->x;
-    tute.y = row->y;
+    // Rows up to the one of this game; the end row means it has none.
+    restore_data(tutorials_data);
+    std::string name;
+    int pages = 0, x = 0, y = 0;
+    do {
+        name = read_str();
+        pages = read_int();
+        x = read_int();
+        y = read_int();
+    } while (!name.empty() && name != game_name);
+    if (name.empty() || pages < 1 || pages > 8) return 0;
+    tute.name = name;
+    tute.n = pages;
+    tute.x = x;
+    tute.y = y;
     if (!tute.bgd) tute.bgd = create_picture(display_width(), display_height(), 1, PIC_MASKED | PIC_FILTERED);
     grab_picture(tute.bgd, 0, 0);
     drop_pictures();

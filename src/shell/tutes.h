@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/state.h"
+#include "shell/world_data.h"
 
 struct tute_type {
     int current = 0;
@@ -22,13 +23,7 @@ struct tute_type {
 extern tute_type tute;
 extern int tute_ready;
 
-// One row of the tutorials table.
-struct tute_row_type {
-    const char* name;
-    int pages;
-    int x, y;
-};
-extern const tute_row_type tute_rows[];
-extern const int tute_row_count;
+// The tutorials table: rows of game name, page count, x, y, ended by "".
+extern const data_item tutorials_data[];
 
 void tute_frame();

@@ -10,8 +10,6 @@
 #define WEAK __attribute__((weak))
 
 // world tables and flags
-WEAK games_type games[17];
-WEAK puzzle_type puzzles[17];
 WEAK int puzzle_is_found(const std::string&) { return 0; }
 WEAK int puzzle_is_solved(const std::string&) { return 0; }
 WEAK void puzzle_clear_finale(const std::string&) {}

@@ -7,25 +7,7 @@
 
 #include "shell/state.h"
 
-// ---- world tables (games and puzzles)
-struct games_type {
-    std::string name;
-    int state = 0;
-    int wins = 0;
-    picture* img = nullptr;
-    picture* clue = nullptr;
-    std::string puzzle;
-};
-struct puzzle_type {
-    std::string name;
-    int scene = 0;
-    picture* img = nullptr;
-    int found = 0;
-    int solved = 0;
-    int finale = 0;
-};
-extern games_type games[17];
-extern puzzle_type puzzles[17];
+#include "shell/tables.h"
 
 // ---- progress flags
 int puzzle_is_found(const std::string& name);

@@ -21,7 +21,9 @@ picture* options_on_img = nullptr;
 picture* options_off_img = nullptr;
 std::string credits_lines[22];
 
-const char* const menu_comics[] = {"lone_ranger", "santa", "query", "coffee", "dog", "bears", "stress", ""};
+const data_item menu_comics_data[] = {
+    "lone_ranger", "santa", "query", "coffee", "dog", "bears", "stress", "", data_item{},
+};
 
 static int menu_built = 0;
 static int menu_w = 0, menu_h = 0;
@@ -105,9 +107,13 @@ void menu_pick_comic() {
     if (menu_visits <= 0 || menu_visits % 25 != 0) return;
     int k = menu_visits / 25;
     // The comics are shown once each, in order; past the end of the list none.
-    for (int i = 0; i < k; i++)
-        if (menu_comics[i][0] == 0) return;
-    menu_comic_name = menu_comics[k - 1];
+    restore_data(menu_comics_data);
+    std::string name;
+    for (int i = 1; i <= k; i++) {
+        name = read_str();
+        if (name.empty()) return;
+    }
+    menu_comic_name = name;
     menu_comic_img = load_picture("images/menu/comic/" + menu_comic_name + ".png", 0);
 }
 

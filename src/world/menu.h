@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/state.h"
+#include "shell/world_data.h"
 
 extern picture* menu_buttons_off_img;
 extern img_type menu_imgs[10];
@@ -19,7 +20,8 @@ extern picture* options_on_img;
 extern picture* options_off_img;
 extern std::string credits_lines[22];
 
-extern const char* const menu_comics[];
+// The comics table: names ended by "".
+extern const data_item menu_comics_data[];
 
 void menu_frame();
 void options_frame();
