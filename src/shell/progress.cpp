@@ -3,11 +3,8 @@
 #include "shell/flags.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
-#include "stubs/world_icon.h"
 #include "world/scene_walk.h"
-
-void hotspot_show(int n, int k);
-void overlay_show(int n);
+#include "world/title.h"
 
 std::string start_program;
 int show_intro = 0;
