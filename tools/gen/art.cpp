@@ -228,7 +228,9 @@ void noisy_polygon(canvas& c, const std::vector<std::pair<float, float>>& pts, u
     std::vector<std::pair<float, float>> shifted;
     for (auto& p : pts) shifted.push_back({p.first - bx, p.second - by});
     fill_polygon(layer, shifted, colour);
-    add_noise(layer, 0, 0, float(bw), float(bh), amount, seed, scale);
+    // broad blotches plus a fine grain
+    add_noise(layer, 0, 0, float(bw), float(bh), amount, seed, scale * 4);
+    add_noise(layer, 0, 0, float(bw), float(bh), std::max(1, amount / 3), seed + 1, std::max(1.5f, scale / 3));
     blit(c, layer, bx, by);
 }
 

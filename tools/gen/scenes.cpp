@@ -225,8 +225,8 @@ struct scene_painter {
     void ground() {
         float top = land_top();
         vertical_gradient(c, 0, top, 1024, 768 - top, P.ground_far, P.ground_near);
-        add_noise(c, 0, top, 1024, 768 - top, reg == R_BEACH ? 8 : 12, uint64_t(n) * 7 + 3, 9);
-        add_noise(c, 0, top, 1024, 768 - top, 6, uint64_t(n) * 7 + 4, 2.5f);
+        add_noise(c, 0, top, 1024, 768 - top, reg == R_BEACH ? 8 : 12, uint64_t(n) * 7 + 3, 40);
+        add_noise(c, 0, top, 1024, 768 - top, 5, uint64_t(n) * 7 + 4, 2.5f);
         if (reg == R_BEACH) {
             // the wet line of the shore
             poly shore;
@@ -353,11 +353,11 @@ struct scene_painter {
             case R_FOREST:
                 // big trunks framing the view
                 for (int t = 0; t < 3; t++) {
-                    float x = t == 0 ? r.uniform(20, 90) : t == 1 ? r.uniform(150, 260) : r.uniform(700, 760);
-                    float w = r.uniform(40, 70);
-                    box b = {x - w, 0, x + w, t == 2 ? 500.0f : 768.0f};
+                    float x = t == 0 ? r.uniform(20, 90) : t == 1 ? r.uniform(150, 260) : r.uniform(660, 700);
+                    float w = r.uniform(40, 60);
+                    box b = {x - w / 2 - 10, 0, x + w / 2 + 8, 768};
                     if (!place(b)) continue;
-                    float bottom = t == 2 ? 500.0f : 768.0f;
+                    float bottom = 768;
                     noisy_polygon(c, {{x - w / 2, 0}, {x + w / 2, 0}, {x + w / 2 + 8, bottom}, {x - w / 2 - 10, bottom}},
                                   rgb(100, 76, 52), 14, seed(), 4);
                     fill_rect(c, x - w / 2 + 6, 0, 6, bottom, rgb(130, 100, 70));
@@ -670,7 +670,7 @@ struct scene_painter {
         for (int k = 0; k < 2; k++) {
             motif_id m = list[picks[k]];
             if (m == M_STREAM) {
-                if (!in_list(n, {83})) stream();
+                if (ex.f) stream();
                 continue;
             }
             if (m == M_JETTY) {
@@ -788,11 +788,23 @@ struct scene_painter {
     }
 
     void cliff_face(float x1, float x2, float top, float bottom, uint32_t col) {
-        poly p = {{x1, bottom}};
-        for (float y = bottom; y >= top; y -= 40) p.push_back({x1 + r.uniform(-14, 14), y});
-        for (float y = top; y <= bottom; y += 40) p.push_back({x2 + r.uniform(-14, 14), y});
-        p.push_back({x2, bottom});
-        noisy_polygon(c, p, col, 18, uint64_t(n) * 5 + 1, 9);
+        // the rock widens towards its foot and stands in a bank of scree
+        poly p = {{x1 - 90, bottom + 30}};
+        for (float y = bottom; y >= top; y -= 40) {
+            float t = (bottom - y) / std::max(1.0f, bottom - top);
+            p.push_back({x1 - 70 * (1 - t) * (1 - t) + r.uniform(-12, 12), y});
+        }
+        for (float y = top; y <= bottom; y += 40) {
+            float t = (bottom - y) / std::max(1.0f, bottom - top);
+            p.push_back({x2 + 70 * (1 - t) * (1 - t) + r.uniform(-12, 12), y});
+        }
+        p.push_back({x2 + 90, bottom + 30});
+        noisy_polygon(c, p, col, 16, uint64_t(n) * 5 + 1, 9);
+        for (float y = top + 30; y < bottom; y += r.uniform(30, 60))
+            line(c, x1 - 20, y, x2 + 20, y + r.uniform(-10, 10), 1.5f, mix(col, rgb(255, 250, 240), 0.15f));
+        fill_ellipse(c, (x1 + x2) / 2, bottom + 26, (x2 - x1) / 2 + 110, 26, shade(col, 0.85f));
+        for (int k = 0; k < 14; k++)
+            fill_ellipse(c, r.uniform(x1 - 80, x2 + 80), bottom + r.uniform(10, 40), r.uniform(6, 14), r.uniform(4, 8), shade(col, r.uniform(0.75f, 1.1f)));
         for (int k = 0; k < 12; k++) {
             float y = r.uniform(top + 10, bottom - 20), x = r.uniform(x1 + 10, x2 - 60);
             line(c, x, y, x + r.uniform(20, 60), y + r.uniform(-4, 8), 2, shade(col, 0.75f));
@@ -854,7 +866,7 @@ void scene_painter::special() {
         case 15:
             // the green door
             fill_rect(c, 380, 250, 270, 330, shade(P.accent, 0.9f));
-            add_noise(c, 380, 250, 270, 330, 10, 1501, 6);
+            add_noise(c, 380, 250, 270, 330, 10, 1501, 24);
             doorway(455, 330, 565, 570, rgb(60, 150, 80), true);
             break;
         case 32: {
@@ -954,7 +966,7 @@ void scene_painter::special() {
         }
         case 63:
             fill_rect(c, 470, 400, 250, 190, shade(P.accent, 0.9f));
-            add_noise(c, 470, 400, 250, 190, 10, 6301, 6);
+            add_noise(c, 470, 400, 250, 190, 10, 6301, 24);
             doorway(539, 481, 644, 584, rgb(130, 86, 50), true);
             break;
         case 73:

@@ -283,10 +283,10 @@ canvas rock(int w, int h, float tl, float tr, float br, float bl, uint32_t colou
             p.push_back({cx + std::cos(a) * rad, cy + std::sin(a) * rad});
         }
     };
-    corner(tl + 1, tl + 1, tl, pi);
-    corner(w - tr - 1, tr + 1, tr, 1.5f * pi);
-    corner(w - br - 1, h - br - 1, br, 0);
-    corner(bl + 1, h - bl - 1, bl, 0.5f * pi);
+    corner(tl, tl, tl, pi);
+    corner(w - tr, tr, tr, 1.5f * pi);
+    corner(w - br, h - br, br, 0);
+    corner(bl, h - bl, bl, 0.5f * pi);
     // push the upper outline in and out a little
     for (auto& q : p)
         if (q.second < h * 0.8f) {
@@ -302,7 +302,7 @@ canvas rock(int w, int h, float tl, float tr, float br, float bl, uint32_t colou
     poly top;
     for (auto& q : p) top.push_back({w * 0.4f + (q.first - w * 0.5f) * 0.55f, h * 0.3f + (q.second - h * 0.5f) * 0.4f});
     fill_polygon(c, top, mix(colour, rgb(255, 250, 235), 0.22f));
-    add_noise(c, 0, 0, w, h, 16, seed + 1, 7);
+    add_noise(c, 0, 0, w, h, 16, seed + 1, 28);
     add_noise(c, 0, 0, w, h, 8, seed + 2, 2);
     // cracks and moss
     for (int k = 0; k < 5; k++) {
