@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +114,17 @@ struct gen_module {
     void (*run)();
 };
 int register_gen_module(const char* name, void (*run)());
+std::vector<gen_module>& gen_modules();   // every registered module, in link order
+
+// Runs body(0) .. body(count - 1) on up to gen_threads threads (the calling
+// thread included) and rethrows the first exception. For modules with many
+// independent, heavy files (the scenes); each body must only touch its own data.
+extern int gen_threads;
+void gen_parallel_for(int count, const std::function<void(int)>& body);
+
+// The folders given on the command line (absolute).
+extern std::string gen_data_dir;
+extern std::string gen_out_dir;
 
 #define GEN_MODULE(id)                                                  \
     static void gen_module_##id();                                      \

@@ -1,0 +1,189 @@
+// Shared resources: the two fonts, the pointers, the quit dialog, the Wizard,
+// the probe pixel, the arrow head, the rainbow strip and the title background.
+#include "gen/gen.h"
+#include "gen/art.h"
+
+#include <cmath>
+
+namespace {
+
+const uint32_t outline_grey = rgb(48, 48, 56);
+
+// The arrow pointer: tip at pixel (0, 0), white with a dark-grey outline on
+// a pure-black (masked) background.
+void make_pointer() {
+    canvas c(32, 32, 0);
+    std::vector<std::pair<float, float>> arrow = {
+        {0, 0}, {0, 23}, {5.5f, 18}, {9.5f, 27}, {13.5f, 25.5f}, {9.5f, 16.5f}, {17, 16.5f}};
+    fill_polygon(c, arrow, outline_grey);
+    // the white body, inset by about 1.6 pixels
+    std::vector<std::pair<float, float>> body = {
+        {1.6f, 3.6f}, {1.6f, 19.2f}, {5.9f, 15.3f}, {10.3f, 25.1f}, {11.8f, 24.5f}, {7.4f, 14.9f}, {13.2f, 14.9f}};
+    fill_polygon(c, body, rgb(252, 252, 252));
+    // the hot pixel itself must be opaque
+    c.at(0, 0) = outline_grey;
+    save_bmp(hard_mask(c), "images/pointer.bmp");
+}
+
+// A compass rose: eight points in gold and blue inside a thin ring.
+void make_rose() {
+    const int s = 48;
+    canvas c(s, s, 0);
+    float cx = s / 2.0f, cy = s / 2.0f;
+    ring(c, cx, cy, 15.5f, 2.2f, rgb(40, 70, 150));
+    auto point = [&](float deg, float len, float half, uint32_t a, uint32_t b) {
+        float r = deg * 3.14159265f / 180.0f;
+        float dx = std::sin(r), dy = -std::cos(r);
+        float px = -dy, py = dx;
+        fill_polygon(c, {{cx, cy}, {cx + dx * len, cy + dy * len}, {cx + px * half, cy + py * half}}, a);
+        fill_polygon(c, {{cx, cy}, {cx + dx * len, cy + dy * len}, {cx - px * half, cy - py * half}}, b);
+    };
+    for (int k = 0; k < 4; k++) point(45.0f + 90.0f * k, 15.0f, 4.0f, rgb(70, 110, 200), rgb(40, 70, 150));
+    for (int k = 0; k < 4; k++) point(90.0f * k, 23.0f, 5.5f, rgb(255, 214, 80), rgb(200, 140, 30));
+    fill_circle(c, cx, cy, 3.2f, rgb(250, 245, 230));
+    ring(c, cx, cy, 3.2f, 1.0f, rgb(120, 80, 20));
+    save_png(c, "images/rose.png");
+}
+
+// The quit dialog, drawn at (376, 327): "no" at (41,15)-(122,94), "yes" at
+// (151,31)-(229,80), both inclusive.
+void make_exit() {
+    const int w = 272, h = 114;
+    canvas c(w, h, rgb(30, 40, 90));
+    fill_round_rect(c, 0, 0, w, h, 14, rgb(236, 222, 186));
+    fill_round_rect(c, 4, 4, w - 8, h - 8, 11, rgb(250, 240, 212));
+    add_noise(c, 4, 4, w - 8, h - 8, 6, 71, 5);
+    rect_outline(c, 0, 0, w, h, 1, rgb(120, 90, 50));
+
+    // NO: a red disc with a white cross and the word
+    fill_round_rect(c, 41, 15, 82, 80, 16, rgb(150, 30, 30));
+    fill_round_rect(c, 43, 17, 78, 76, 14, rgb(214, 52, 46));
+    line(c, 62, 28, 102, 68, 9, rgb(255, 236, 230));
+    line(c, 102, 28, 62, 68, 9, rgb(255, 236, 230));
+    text(c, "NO", 82, 69, 22, rgb(255, 250, 240), "sans-bold", true);
+
+    // YES: a green button with a tick and the word
+    fill_round_rect(c, 151, 31, 79, 50, 12, rgb(28, 110, 44));
+    fill_round_rect(c, 153, 33, 75, 46, 10, rgb(60, 170, 72));
+    line(c, 160, 56, 168, 65, 5, rgb(240, 255, 236));
+    line(c, 168, 65, 182, 42, 5, rgb(240, 255, 236));
+    text(c, "YES", 186, 43, 24, rgb(250, 255, 245), "sans-bold", false);
+
+    text(c, "Quit?", 190, 3, 24, rgb(60, 40, 30), "serif-bold", true);
+    text(c, "Esc", 190, 86, 16, rgb(110, 90, 70), "sans", true);
+    save_png(c, "images/exit.png");
+}
+
+// The Wizard: a friendly robed figure with a pointed hat, beard and staff.
+void make_wizard() {
+    const int w = 120, h = 160;
+    canvas c(w, h, 0);
+    uint32_t robe = rgb(70, 60, 170), robe_dark = rgb(44, 36, 120), trim = rgb(240, 200, 70);
+    // staff
+    line(c, 100, 40, 104, 156, 4, rgb(120, 80, 40));
+    radial_gradient(c, 100, 36, 9, rgb(255, 255, 220), rgb(255, 220, 120, 0));
+    fill_circle(c, 100, 36, 4.5f, rgb(150, 230, 255));
+    // robe
+    fill_polygon(c, {{60, 62}, {92, 70}, {106, 156}, {14, 156}, {28, 70}}, robe);
+    fill_polygon(c, {{60, 62}, {72, 66}, {80, 156}, {40, 156}, {48, 66}}, robe_dark);
+    fill_rect(c, 14, 150, 92, 6, trim);
+    // sleeves and hands
+    fill_polygon(c, {{32, 74}, {18, 112}, {30, 118}, {44, 84}}, robe);
+    fill_polygon(c, {{88, 74}, {100, 100}, {92, 106}, {78, 84}}, robe);
+    fill_circle(c, 24, 116, 6, rgb(246, 204, 170));
+    fill_circle(c, 98, 102, 6, rgb(246, 204, 170));
+    // face and beard
+    fill_ellipse(c, 60, 58, 17, 19, rgb(250, 214, 180));
+    fill_polygon(c, {{42, 62}, {78, 62}, {72, 96}, {60, 112}, {48, 96}}, rgb(244, 244, 250));
+    fill_ellipse(c, 60, 64, 10, 5, rgb(244, 244, 250));
+    fill_circle(c, 53, 54, 2.6f, rgb(40, 50, 90));
+    fill_circle(c, 67, 54, 2.6f, rgb(40, 50, 90));
+    fill_circle(c, 53.8f, 53.2f, 0.9f, rgb(255, 255, 255));
+    fill_circle(c, 67.8f, 53.2f, 0.9f, rgb(255, 255, 255));
+    fill_ellipse(c, 60, 60, 3.5f, 2.6f, rgb(236, 160, 140));
+    line(c, 55, 69, 65, 69, 2, rgb(200, 110, 100));
+    // hat
+    fill_ellipse(c, 60, 42, 34, 7, robe_dark);
+    fill_polygon(c, {{36, 42}, {84, 42}, {70, 14}, {62, 2}, {56, 10}}, robe);
+    fill_rect(c, 38, 36, 44, 6, trim);
+    auto star = [&](float x, float y, float r) {
+        std::vector<std::pair<float, float>> p;
+        for (int k = 0; k < 10; k++) {
+            float a = k * 3.14159265f / 5 - 3.14159265f / 2;
+            float rr = k % 2 ? r * 0.45f : r;
+            p.push_back({x + rr * std::cos(a), y + rr * std::sin(a)});
+        }
+        fill_polygon(c, p, trim);
+    };
+    star(58, 26, 5);
+    star(70, 33, 3);
+    star(40, 120, 4);
+    star(76, 132, 4);
+    star(56, 140, 3);
+    save_png(c, "images/wizard0.png");
+}
+
+// The arrow head of a thick line: points down (+y), centred.
+void make_triangle() {
+    canvas c(20, 20, 0);
+    fill_polygon(c, {{1, 3}, {19, 3}, {10, 19}}, rgb(255, 0, 0));
+    save_png(c, "images/triangle.png");
+}
+
+void make_rainbow() {
+    const int w = 220, h = 20;
+    canvas c(w, h, 0);
+    for (int x = 0; x < w; x++) {
+        // hue from red (0) to violet (about 280 degrees)
+        float hue = 280.0f * x / (w - 1);
+        uint32_t col = hsv(hue, 0.95f, 1.0f);
+        for (int y = 0; y < h; y++) c.at(x, y) = col;
+    }
+    save_bmp(c, "images/rainbow.bmp");
+}
+
+void make_title_background() {
+    canvas c(1024, 768, rgb(120, 180, 230));
+    vertical_gradient(c, 0, 0, 1024, 470, rgb(92, 150, 220), rgb(250, 214, 170));
+    radial_gradient(c, 790, 300, 170, rgb(255, 246, 200, 200), rgb(255, 230, 160, 0));
+    fill_circle(c, 790, 300, 46, rgb(255, 240, 190));
+    clouds(c, 12, 0, 40, 1024, 260, 301);
+    // far mountains
+    ridge(c, 0, 1024, 440, 60, 0.006f, 7, rgb(120, 140, 190), 470);
+    // sea
+    vertical_gradient(c, 0, 460, 1024, 308, rgb(70, 150, 200), rgb(20, 70, 130));
+    sea_glints(c, 0, 470, 1024, 298, 303, rgb(210, 240, 255, 120));
+    // the island
+    fill_ellipse(c, 330, 560, 300, 70, rgb(226, 204, 140));
+    hill(c, 330, 550, 250, 150, rgb(70, 150, 70));
+    hill(c, 230, 545, 140, 110, rgb(60, 130, 60));
+    add_noise(c, 30, 400, 600, 230, 10, 305, 6);
+    palm(c, 480, 548, 150, 1.0f);
+    palm(c, 200, 540, 110, -1.0f);
+    house(c, 350, 470, 70, 50, rgb(236, 222, 200), rgb(180, 70, 50));
+    // a little boat
+    fill_polygon(c, {{700, 620}, {790, 620}, {775, 640}, {712, 640}}, rgb(140, 70, 40));
+    line(c, 745, 620, 745, 560, 3, rgb(90, 60, 40));
+    fill_polygon(c, {{748, 562}, {748, 614}, {784, 614}}, rgb(250, 250, 240));
+    // the title
+    text(c, "Quillora", 515, 28, 64, rgb(30, 40, 80, 140), "serif-bold", true);
+    text(c, "Quillora", 512, 24, 64, rgb(255, 250, 230), "serif-bold", true);
+    lift_black(c);
+    save_png(c, "images/title/bgd.png");
+}
+
+}   // namespace
+
+GEN_MODULE(shared) {
+    copy_system_file("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", "fonts/Arial.ttf");
+    copy_system_file("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf", "fonts/Tahoma.ttf");
+    make_pointer();
+    make_rose();
+    make_exit();
+    make_wizard();
+    canvas white(1, 1, rgb(255, 255, 255));
+    save_bmp(white, "images/white.bmp");
+    make_triangle();
+    make_rainbow();
+    make_title_background();
+}
