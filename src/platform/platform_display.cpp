@@ -37,6 +37,7 @@ int back_index = 0;
 int buffer_w = 0, buffer_h = 0;
 int disp_open = 0, disp_w = 0, disp_h = 0, disp_depth = 0, disp_hz = 0;
 int vsync_now = -1;
+int headless = 0;
 long flips = 0;
 std::string title = "";
 
@@ -360,6 +361,8 @@ int open_display(int width, int height, int depth, int hz) {
             return 0;
         }
         vsync_now = -1;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        headless = !driver || !std::strcmp(driver, "dummy") || !std::strcmp(driver, "offscreen");
     }
     SDL_SetRenderTarget(renderer, nullptr);
     int ok = 1;
@@ -401,7 +404,8 @@ void set_window_title(const std::string& t) {
 void flip(int vsync) {
     flips++;
     if (!renderer || !back_tex()) return;
-    int want = vsync ? 1 : 0;
+    // Headless runs and the virtual clock have no display to wait for.
+    int want = vsync && !headless && !plat::virtual_clock_on() ? 1 : 0;
     if (want != vsync_now) {
         SDL_RenderSetVSync(renderer, want);
         vsync_now = want;

@@ -353,6 +353,8 @@ void platform_use_virtual_clock(int on) {
     virtual_clock = on ? 1 : 0;
 }
 
+int plat::virtual_clock_on() { return virtual_clock; }
+
 void platform_advance_clock(int ms) { virtual_ms += uint32_t(ms); }
 
 void platform_push_event(const event& e) { enqueue(e); }
