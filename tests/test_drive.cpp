@@ -174,14 +174,18 @@ int run(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The tool on the real game, in a copy-free temporary program folder.
+// The tool on the real game, in a temporary program folder.
 TEST(drive_tool, runs_the_game_and_exits_with_its_status) {
     std::string tool = fs::absolute(QUILLORA_GAME_DIR "/quillora-drive").string();
     if (!fs::exists(tool)) GTEST_SKIP() << "no drive tool built";
     std::string dir = temp_folder();
     std::ofstream(dir + "/ok.txt") << "tick 5\nshot shot.png\nquit\n";
     std::ofstream(dir + "/bad.txt") << "tick 1\nwobble\n";
-    std::string game = fs::absolute(QUILLORA_GAME_DIR).string();
+    // The program folder: the resource folders of the build, linked.
+    std::string game = dir + "/game";
+    fs::create_directory(game);
+    for (const auto& entry : fs::directory_iterator(fs::absolute(QUILLORA_GAME_DIR)))
+        if (entry.is_directory()) fs::create_directory_symlink(entry.path(), game + "/" + entry.path().filename().string());
     std::string cd = "cd " + dir + " && ";
     EXPECT_EQ(run(cd + tool + " --dir " + game + " ok.txt 2>/dev/null >/dev/null"), 0);
     EXPECT_TRUE(fs::exists(dir + "/shot.png")) << "shots are relative to where the tool started";
