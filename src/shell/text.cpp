@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "shell/helpers.h"
+#include "world/title.h"
 
 // The swap puzzle's whole picture, shown by "#" lines of its notes page.
 extern picture* swap_picture_img;
@@ -18,8 +19,8 @@ std::string page_img_name;
 int reveal_pictures = 0;
 
 // The player's name and small picture for "@" and "%%%".
-static std::string page_player_name() { return ""; }
-static picture* page_player_img() { return nullptr; }
+static std::string page_player_name() { return player_icon.name; }
+static picture* page_player_img() { return player_icon.img; }
 
 int read_text_lines(const std::string& path) {
     if (path == text_lines_path) return text_lines_count;
