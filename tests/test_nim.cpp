@@ -319,6 +319,45 @@ TEST_F(nim, lever_drag_ends_on_leaving) {
     EXPECT_EQ(nim2d_lever, 2);
 }
 
+TEST_F(nim, screen_shows_the_pieces_the_lever_and_the_coins) {
+    const struct {
+        const char* game;
+        int piece, empty_slot;
+        int lever_x, lever_y;   // the ball of lever 3
+        const char* shot;
+    } cases[] = {{"nim2d", 1, 13, 984, 390, "nim2d.png"}, {"nim3d", 1, 12, 1002, 423, "nim3d.png"}};
+    for (const auto& c : cases) {
+        std::string g = c.game;
+        enter(g);
+        games[game_index].wins = 2;
+        rect_type* slots = g == "nim2d" ? nim2d_slots : nim3d_slots;
+        rect_type* coins = g == "nim2d" ? nim2d_coins : nim3d_coins;
+        if (g == "nim2d") nim2d_position({1, 2, 3, 4, 5, 6, 7, 8}, 3); else nim3d_position(3, 4, 6, 3);
+        harness_move(600, 700);
+        harness_settle();
+        harness_shot(c.shot);
+        pixmap* full = load_pixmap("images/" + g + "/pieces.png");
+        pixmap* empty = load_pixmap("images/" + g + "/empty.png");
+        ASSERT_NE(full, nullptr);
+        ASSERT_NE(empty, nullptr);
+        auto rgb = [](uint32_t p) { return p & 0xFFFFFF; };
+        int px = centre_x(slots[c.piece]), py = centre_y(slots[c.piece]);
+        EXPECT_EQ(rgb(harness_pixel(px, py)), rgb(read_pixel(full, px, py))) << g;
+        EXPECT_NE(rgb(read_pixel(full, px, py)), rgb(read_pixel(empty, px, py))) << g;
+        int ex = centre_x(slots[c.empty_slot]), ey = centre_y(slots[c.empty_slot]);
+        EXPECT_EQ(rgb(harness_pixel(ex, ey)), rgb(read_pixel(empty, ex, ey))) << g;
+        EXPECT_NE(rgb(harness_pixel(c.lever_x, c.lever_y)), rgb(read_pixel(empty, c.lever_x, c.lever_y))) << g;
+        // Two wins: coins 1 and 2 shown, 3 not.
+        for (int i = 1; i <= 3; i++) {
+            int cx = coins[i].x1 + 9, cy = coins[i].y1 + 9;
+            if (i <= 2) EXPECT_NE(rgb(harness_pixel(cx, cy)), rgb(read_pixel(empty, cx, cy))) << g << i;
+            else EXPECT_EQ(rgb(harness_pixel(cx, cy)), rgb(read_pixel(empty, cx, cy))) << g << i;
+        }
+        free_pixmap(full);
+        free_pixmap(empty);
+    }
+}
+
 TEST_F(nim, wizard_without_a_piece_to_take_stops_the_program) {
     const struct {
         const char* game;
