@@ -58,7 +58,12 @@ void harness_start(int run_startup) {
     platform_use_manual_ticks(1);
     platform_set_event_source(harness_source);
     reset_shared_state();
-    if (run_startup) startup(nullptr);
+    if (run_startup) {
+        startup(nullptr);
+        // Window events of the start-up are not the test's input.
+        while (poll_event().id != EVENT_NONE) {
+        }
+    }
 }
 
 const std::string& harness_dir() { return dir; }
@@ -80,6 +85,11 @@ void harness_click(int x, int y, int button) {
     push(EVENT_MOUSE_UP, button, x, y);
 }
 
+void harness_press(int x, int y, int button) {
+    push(EVENT_MOUSE_MOVE, 0, x, y);
+    push(EVENT_MOUSE_DOWN, button, x, y);
+}
+
 void harness_key(int code) {
     push(EVENT_KEY_DOWN, code);
     push(EVENT_KEY_UP, code);
@@ -90,6 +100,10 @@ void harness_terminate() { push(EVENT_TERMINATE, 0); }
 
 void harness_pass(int n) {
     for (int i = 0; i < n; i++) main_pass();
+}
+
+void harness_drain() {
+    while (!queue.empty()) main_pass();
 }
 
 void harness_settle() {
@@ -122,3 +136,7 @@ std::string harness_read_file(const std::string& name) {
     ss << f.rdbuf();
     return ss.str();
 }
+
+// Pictures, fonts and sounds loaded at start-up live for the run; tests that
+// start the game again in the same process drop the previous run's handles.
+extern "C" const char* __lsan_default_suppressions() { return "leak:startup\n"; }

@@ -17,6 +17,9 @@ const std::string& harness_dir();
 // Queues input. Each queued event is taken by one pass of the main loop.
 void harness_move(int x, int y);
 void harness_click(int x, int y, int button = 1);
+// A press without its release: after harness_drain the click flag is set
+// for the screen's next pass.
+void harness_press(int x, int y, int button = 1);
 void harness_key(int code);        // down and up
 void harness_key_down(int code);
 void harness_key_up(int code);
@@ -24,6 +27,8 @@ void harness_terminate();
 
 // Runs n passes (when nothing is queued, a pass takes a timer tick).
 void harness_pass(int n = 1);
+// Runs passes until the queued input is used up.
+void harness_drain();
 // Runs passes until the queued input is used up, then one more.
 void harness_settle();
 // Number of queued events not yet taken.

@@ -1,4 +1,5 @@
 // The main loop's event and key handling, the dispatch and the quit dialog.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "harness.h"
@@ -82,7 +83,7 @@ TEST_F(main_loop, key_messages) {
     handle_event(ev(EVENT_KEY_DOWN, KEY_X));
     EXPECT_EQ(message, "Quillora 1.16 from " + maker_address);
     handle_event(ev(EVENT_KEY_DOWN, KEY_F2));
-    EXPECT_EQ(left(message, 23), "width:1024 height:768 ");
+    EXPECT_EQ(left(message, 22), "width:1024 height:768 ");
     EXPECT_NE(instr(message, "depth:0 freq:60 "), 0) << message;
     // In the words puzzle X types instead.
     program = "puzzle";
@@ -108,8 +109,8 @@ TEST_F(main_loop, w_key_keeps_a_window_without_full_screen_modes) {
 TEST_F(main_loop, click_is_seen_in_the_next_pass_and_then_gone) {
     program = "nowhere";   // runs no screen
     pointer_on = 1;
-    harness_click(100, 200);
-    harness_pass(2);   // the move, then the press
+    harness_press(100, 200);
+    harness_drain();
     EXPECT_EQ(left_click, 1);
     EXPECT_EQ(mouse_x, 100);
     harness_pass(1);
@@ -190,8 +191,8 @@ TEST_F(main_loop, ctrl_released_in_quit_dialog_is_not_left_held) {
     harness_click(450, 380);   // "no"
     harness_settle();
     EXPECT_EQ(ctrl_down, 0);
-    harness_click(300, 300);
-    harness_pass(2);
+    harness_press(300, 300);
+    harness_drain();
     EXPECT_EQ(left_click, 1);
     EXPECT_EQ(right_click, 0);
 }

@@ -323,3 +323,14 @@ uint32_t back_pixel(int x, int y);
 int save_front_png(const std::string& path);
 // Number of presents since start.
 long flip_count();
+// Number of rendered strings held in the text cache.
+int text_cache_size();
+// The program's key code for a key named as SDL names it ("Escape", "A",
+// "Left Ctrl"), 0 when the program does not use that key.
+int platform_key_code(const std::string& sdl_key_name);
+// Puts a key press or release into the system's own event queue, as the
+// keyboard would (repeat marks an auto-repeated press).
+void platform_inject_key(const std::string& sdl_key_name, int down, int repeat);
+// When on, change_to_program_folder leaves the working folder alone (the
+// drive tool runs the game in a folder of its choice).
+void platform_keep_working_folder(int on);

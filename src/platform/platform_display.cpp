@@ -1,0 +1,908 @@
+// Life cycle, display, drawing state, primitives, pictures, pixel buffers
+// and text, over one SDL window and one SDL renderer kept for the run.
+//
+// The game draws into one of two target textures (the back buffer); a
+// present copies it to the window and swaps the two, so that after a present
+// the back buffer holds the frame before last, as a real page flip does.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <list>
+#include <unordered_set>
+
+#include "platform/internal.h"
+
+namespace plat {
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+int sdl_started = 0;
+int video_ok = 0;
+}  // namespace plat
+
+using plat::renderer;
+using plat::window;
+
+namespace {
+
+// ---------------------------------------------------------------- display state
+
+SDL_Texture* buffers[2] = {nullptr, nullptr};
+int back_index = 0;
+int buffer_w = 0, buffer_h = 0;
+int disp_open = 0, disp_w = 0, disp_h = 0, disp_depth = 0, disp_hz = 0;
+int vsync_now = -1;
+long flips = 0;
+std::string title = "";
+
+// ---------------------------------------------------------------- drawing state
+
+int col_r = 255, col_g = 255, col_b = 255;
+float cur_alpha = 1.0f;
+int cur_blend = BLEND_MASK;
+float scale_x = 1.0f, scale_y = 1.0f;
+float rotation = 0.0f;
+int clip_on = 0;
+SDL_Rect clip_rect = {0, 0, 0, 0};
+int clear_r = 0, clear_g = 0, clear_b = 0;
+font* cur_font = nullptr;
+
+std::unordered_set<picture*> all_pictures;
+std::unordered_set<pixmap*> all_pixmaps;
+std::unordered_set<font*> all_fonts;
+
+// Reused scratch buffers, so that drawing does not allocate once warm.
+std::vector<uint32_t> scratch;
+std::vector<SDL_FRect> rects_scratch;
+std::vector<SDL_Point> points_scratch;
+std::vector<SDL_FPoint> fpoints_scratch;
+
+SDL_Texture* back_tex() { return buffers[back_index]; }
+SDL_Texture* front_tex() { return buffers[back_index ^ 1]; }
+
+void apply_clip() {
+    if (!renderer) return;
+    if (clip_on)
+        SDL_RenderSetClipRect(renderer, &clip_rect);
+    else
+        SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void bind(SDL_Texture* t) {
+    if (!renderer) return;
+    SDL_SetRenderTarget(renderer, t);
+    if (t == back_tex()) apply_clip();
+}
+
+// The texture blend and alpha byte for the current mode. `opaque` tells that
+// the source has no transparent pixel, so blending would change nothing.
+void mode_for(bool opaque, bool text, SDL_BlendMode& bm, Uint8& a) {
+    Uint8 al = Uint8(std::clamp(cur_alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+    switch (cur_blend) {
+    case BLEND_SOLID:
+        // Text has no opaque background to copy; it stays a cut-out.
+        bm = text ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        a = 255;
+        break;
+    case BLEND_ALPHA:
+        bm = (opaque && al == 255) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        a = al;
+        break;
+    case BLEND_LIGHT:
+        bm = SDL_BLENDMODE_ADD;
+        a = al;
+        break;
+    case BLEND_SHADE:
+        bm = SDL_BLENDMODE_MOD;
+        a = 255;
+        break;
+    default:   // mask: a cut-out, the alpha setting does not apply
+        bm = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        a = 255;
+        break;
+    }
+}
+
+void set_draw_color() {
+    SDL_BlendMode bm;
+    Uint8 a;
+    mode_for(false, false, bm, a);
+    if (cur_blend == BLEND_MASK || cur_blend == BLEND_SOLID) bm = SDL_BLENDMODE_NONE;
+    SDL_SetRenderDrawBlendMode(renderer, bm);
+    SDL_SetRenderDrawColor(renderer, Uint8(col_r), Uint8(col_g), Uint8(col_b), a);
+}
+
+// Copies a texture region with the drawing state: the point (hx, hy) of the
+// source (in source pixels) lands on (x, y); scale and rotation turn about it.
+void draw_texture(SDL_Texture* t, const SDL_Rect* src, int w, int h, float hx, float hy, float x, float y,
+                  bool opaque, bool text) {
+    if (!renderer || !t || w <= 0 || h <= 0) return;
+    SDL_BlendMode bm;
+    Uint8 a;
+    mode_for(opaque, text, bm, a);
+    SDL_SetTextureBlendMode(t, bm);
+    SDL_SetTextureAlphaMod(t, a);
+    SDL_SetTextureColorMod(t, Uint8(col_r), Uint8(col_g), Uint8(col_b));
+    float sx = scale_x, sy = scale_y;
+    if (sx == 0 || sy == 0) return;
+    float ax = std::fabs(sx), ay = std::fabs(sy);
+    // Offset of the handle inside the destination rectangle (mirrored when negative).
+    float cx = (sx > 0 ? hx : (w - hx)) * ax;
+    float cy = (sy > 0 ? hy : (h - hy)) * ay;
+    SDL_FRect dst = {x - cx, y - cy, w * ax, h * ay};
+    if (rotation == 0 && sx > 0 && sy > 0) {
+        SDL_RenderCopyF(renderer, t, src, &dst);
+        return;
+    }
+    int flip = 0;
+    if (sx < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (sy < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_FPoint centre = {cx, cy};
+    SDL_RenderCopyExF(renderer, t, src, &dst, rotation, &centre, SDL_RendererFlip(flip));
+}
+
+// Reads an area of a target texture as 0xAARRGGBB into out (w * h), alpha
+// forced to 255; parts outside the texture read as 0.
+void read_area(SDL_Texture* t, int x, int y, int w, int h, uint32_t* out) {
+    std::fill(out, out + size_t(w) * h, 0u);
+    if (!renderer || !t || w <= 0 || h <= 0) return;
+    SDL_Rect want = {x, y, w, h};
+    SDL_Rect screen = {0, 0, buffer_w, buffer_h};
+    SDL_Rect got;
+    if (!SDL_IntersectRect(&want, &screen, &got)) return;
+    SDL_Texture* was = SDL_GetRenderTarget(renderer);
+    if (was != t) SDL_SetRenderTarget(renderer, t);
+    scratch.resize(size_t(got.w) * got.h);
+    if (SDL_RenderReadPixels(renderer, &got, SDL_PIXELFORMAT_ARGB8888, scratch.data(), got.w * 4) == 0) {
+        for (int row = 0; row < got.h; row++) {
+            uint32_t* d = out + size_t(got.y - y + row) * w + (got.x - x);
+            const uint32_t* s = scratch.data() + size_t(row) * got.w;
+            for (int i = 0; i < got.w; i++) d[i] = s[i] | 0xFF000000u;
+        }
+    }
+    if (was != t) bind(was);
+}
+
+void make_buffers(int w, int h) {
+    if (buffers[0] && buffer_w == w && buffer_h == h) return;
+    for (auto& b : buffers) {
+        if (b) SDL_DestroyTexture(b);
+        b = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (b) {
+            SDL_SetTextureBlendMode(b, SDL_BLENDMODE_NONE);
+            SDL_SetRenderTarget(renderer, b);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        }
+    }
+    buffer_w = w;
+    buffer_h = h;
+    back_index = 0;
+}
+
+// ---------------------------------------------------------------- picture helpers
+
+std::vector<uint32_t> frame_px;
+
+// Sets one frame of a picture from w x h pixels (row pitch in pixels),
+// applying the mask, keeping the CPU alpha copy and the opaque flag.
+void set_frame(picture* p, int f, const uint32_t* px, int pitch) {
+    size_t n = size_t(p->w) * p->h;
+    frame_px.resize(n);
+    auto& al = p->alpha[f];
+    al.resize(n);
+    bool opaque = true;
+    for (int y = 0; y < p->h; y++) {
+        const uint32_t* s = px ? px + size_t(y) * pitch : nullptr;
+        for (int x = 0; x < p->w; x++) {
+            uint32_t c = s ? s[x] : 0u;
+            if ((p->flags & PIC_MASKED) && (c & 0x00FFFFFFu) == 0) c = 0;
+            size_t i = size_t(y) * p->w + x;
+            frame_px[i] = c;
+            al[i] = uint8_t(c >> 24);
+            if (al[i] != 255) opaque = false;
+        }
+    }
+    p->opaque[f] = opaque;
+    if (!renderer) return;
+    if (!p->tex[f]) {
+        p->tex[f] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p->w, p->h);
+        if (!p->tex[f]) return;
+        SDL_SetTextureScaleMode(p->tex[f], (p->flags & PIC_FILTERED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    SDL_UpdateTexture(p->tex[f], nullptr, frame_px.data(), p->w * 4);
+}
+
+picture* new_picture(int w, int h, int frames, int flags) {
+    if (w <= 0 || h <= 0 || frames <= 0) return nullptr;
+    picture* p = new picture;
+    p->w = w;
+    p->h = h;
+    p->flags = flags;
+    p->tex.assign(frames, nullptr);
+    p->alpha.assign(frames, {});
+    p->opaque.assign(frames, 0);
+    all_pictures.insert(p);
+    return p;
+}
+
+SDL_Surface* load_argb(const std::string& path) {
+    if (path.empty()) return nullptr;
+    platform_start();
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- life cycle
+
+void platform_start() {
+    if (plat::sdl_started) return;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) {
+        plat::video_ok = 1;
+    } else {
+        // No display: carry on invisibly rather than crash.
+        std::fprintf(stderr, "video: %s; running without a display\n", SDL_GetError());
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        plat::video_ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
+        if (!plat::video_ok) SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS);
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    TTF_Init();
+    plat::sdl_started = 1;
+    plat::input_reset_state();
+    plat::sound_start();
+}
+
+void plat::release_textures() {
+    for (picture* p : all_pictures)
+        for (auto& t : p->tex)
+            if (t) {
+                SDL_DestroyTexture(t);
+                t = nullptr;
+            }
+    for (pixmap* pm : all_pixmaps)
+        if (pm->tex) {
+            SDL_DestroyTexture(pm->tex);
+            pm->tex = nullptr;
+        }
+}
+
+void platform_stop() {
+    if (!plat::sdl_started) return;
+    stop_timer();
+    plat::sound_stop();
+    plat::clear_text_cache();
+    // Records stay allocated (the game may still hold them); their SDL parts go.
+    for (font* f : all_fonts)
+        if (f->ttf) {
+            TTF_CloseFont(f->ttf);
+            f->ttf = nullptr;
+        }
+    plat::release_textures();
+    for (auto& b : buffers)
+        if (b) {
+            SDL_DestroyTexture(b);
+            b = nullptr;
+        }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    renderer = nullptr;
+    window = nullptr;
+    buffer_w = buffer_h = 0;
+    disp_open = disp_w = disp_h = disp_depth = disp_hz = 0;
+    vsync_now = -1;
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    plat::sdl_started = 0;
+    plat::video_ok = 0;
+}
+
+// ---------------------------------------------------------------- display
+
+std::vector<display_mode> list_display_modes() {
+    platform_start();
+    std::vector<display_mode> out;
+    if (!plat::video_ok) return out;
+    int n = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < n; i++) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+        display_mode d;
+        d.width = m.w;
+        d.height = m.h;
+        d.depth = SDL_BITSPERPIXEL(m.format);
+        if (d.depth == 24) d.depth = 32;
+        d.hz = m.refresh_rate;
+        out.push_back(d);
+    }
+    return out;
+}
+
+int desktop_refresh_rate() {
+    platform_start();
+    if (!plat::video_ok) return 0;
+    SDL_DisplayMode m;
+    if (SDL_GetDesktopDisplayMode(0, &m) != 0) return 0;
+    return m.refresh_rate > 0 ? m.refresh_rate : 0;
+}
+
+int open_display(int width, int height, int depth, int hz) {
+    platform_start();
+    if (!plat::video_ok || width <= 0 || height <= 0) return 0;
+    if (!window) {
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+        if (!window) {
+            std::fprintf(stderr, "window: %s\n", SDL_GetError());
+            return 0;
+        }
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
+        if (!renderer) {
+            std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
+            SDL_DestroyWindow(window);
+            window = nullptr;
+            return 0;
+        }
+        vsync_now = -1;
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    int ok = 1;
+    if (depth > 0) {
+        SDL_DisplayMode want = {0, width, height, hz, nullptr};
+        want.format = depth == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
+        SDL_DisplayMode got;
+        if (SDL_GetClosestDisplayMode(0, &want, &got)) SDL_SetWindowDisplayMode(window, &got);
+        SDL_SetWindowSize(window, width, height);
+        if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0) ok = 0;
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, width, height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    if (!ok) return 0;
+    SDL_RenderSetLogicalSize(renderer, width, height);
+    make_buffers(width, height);
+    disp_open = 1;
+    disp_w = width;
+    disp_h = height;
+    disp_depth = depth > 0 ? depth : 0;
+    disp_hz = hz;
+    bind(back_tex());
+    return 1;
+}
+
+int display_open() { return disp_open; }
+int display_width() { return disp_w; }
+int display_height() { return disp_h; }
+int display_depth() { return disp_depth; }
+int display_hz() { return disp_hz; }
+
+void set_window_title(const std::string& t) {
+    title = t;
+    if (window) SDL_SetWindowTitle(window, t.c_str());
+}
+
+void flip(int vsync) {
+    flips++;
+    if (!renderer || !back_tex()) return;
+    int want = vsync ? 1 : 0;
+    if (want != vsync_now) {
+        SDL_RenderSetVSync(renderer, want);
+        vsync_now = want;
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, back_tex(), nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    back_index ^= 1;
+    bind(back_tex());
+}
+
+void plat::rebind_back_buffer() {
+    if (renderer && back_tex() && SDL_GetRenderTarget(renderer) != back_tex()) bind(back_tex());
+    apply_clip();
+}
+
+long flip_count() { return flips; }
+
+// ---------------------------------------------------------------- drawing state
+
+void set_color(int r, int g, int b) {
+    col_r = std::clamp(r, 0, 255);
+    col_g = std::clamp(g, 0, 255);
+    col_b = std::clamp(b, 0, 255);
+}
+void get_color(int& r, int& g, int& b) {
+    r = col_r;
+    g = col_g;
+    b = col_b;
+}
+void set_alpha(float a) { cur_alpha = std::isnan(a) ? 0.0f : a; }
+float get_alpha() { return cur_alpha; }
+void set_blend(int mode) {
+    if (mode >= BLEND_MASK && mode <= BLEND_SHADE) cur_blend = mode;
+}
+int get_blend() { return cur_blend; }
+void set_scale(float sx, float sy) {
+    scale_x = sx;
+    scale_y = sy;
+}
+void get_scale(float& sx, float& sy) {
+    sx = scale_x;
+    sy = scale_y;
+}
+void set_rotation(float degrees) { rotation = std::isfinite(degrees) ? degrees : 0.0f; }
+float get_rotation() { return rotation; }
+
+void set_viewport(int x, int y, int w, int h) {
+    clip_on = 1;
+    clip_rect = {x, y, std::max(w, 0), std::max(h, 0)};
+    apply_clip();
+}
+void reset_viewport() {
+    clip_on = 0;
+    apply_clip();
+}
+void set_clear_color(int r, int g, int b) {
+    clear_r = std::clamp(r, 0, 255);
+    clear_g = std::clamp(g, 0, 255);
+    clear_b = std::clamp(b, 0, 255);
+}
+
+void cls() {
+    if (!renderer) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Uint8(clear_r), Uint8(clear_g), Uint8(clear_b), 255);
+    SDL_Rect all = {0, 0, buffer_w, buffer_h};
+    SDL_RenderFillRect(renderer, clip_on ? &clip_rect : &all);
+}
+
+// ---------------------------------------------------------------- pictures
+
+picture* load_picture(const std::string& path, int flags) {
+    SDL_Surface* s = load_argb(path);
+    if (!s) return nullptr;
+    picture* p = new_picture(s->w, s->h, 1, flags);
+    if (p) {
+        SDL_LockSurface(s);
+        set_frame(p, 0, static_cast<const uint32_t*>(s->pixels), s->pitch / 4);
+        SDL_UnlockSurface(s);
+    }
+    SDL_FreeSurface(s);
+    return p;
+}
+
+picture* load_anim_picture(const std::string& path, int frame_w, int frame_h, int first, int count, int flags) {
+    if (frame_w <= 0 || frame_h <= 0) return nullptr;
+    SDL_Surface* s = load_argb(path);
+    if (!s) return nullptr;
+    int cols = s->w / frame_w, rows = s->h / frame_h;
+    first = std::max(first, 0);
+    if (count <= 0) count = cols * rows - first;
+    picture* p = count > 0 ? new_picture(frame_w, frame_h, count, flags) : nullptr;
+    if (p) {
+        SDL_LockSurface(s);
+        const uint32_t* px = static_cast<const uint32_t*>(s->pixels);
+        int pitch = s->pitch / 4;
+        for (int f = 0; f < count; f++) {
+            int k = first + f;
+            if (cols > 0 && k / cols < rows)
+                set_frame(p, f, px + size_t(k / cols) * frame_h * pitch + size_t(k % cols) * frame_w, pitch);
+            else
+                set_frame(p, f, nullptr, 0);
+        }
+        SDL_UnlockSurface(s);
+    }
+    SDL_FreeSurface(s);
+    return p;
+}
+
+picture* create_picture(int w, int h, int frames, int flags) {
+    platform_start();
+    picture* p = new_picture(w, h, frames, flags);
+    if (p)
+        for (int f = 0; f < frames; f++) set_frame(p, f, nullptr, 0);
+    return p;
+}
+
+void grab_picture(picture* p, int x, int y, int frame) {
+    if (!p || frame < 0 || frame >= int(p->tex.size())) return;
+    std::vector<uint32_t> px(size_t(p->w) * p->h);
+    read_area(back_tex(), x, y, p->w, p->h, px.data());
+    set_frame(p, frame, px.data(), p->w);
+}
+
+void free_picture(picture* p) {
+    if (!p || !all_pictures.count(p)) return;
+    for (SDL_Texture* t : p->tex)
+        if (t) SDL_DestroyTexture(t);
+    all_pictures.erase(p);
+    delete p;
+}
+
+int picture_width(const picture* p) { return p ? p->w : 0; }
+int picture_height(const picture* p) { return p ? p->h : 0; }
+int picture_frames(const picture* p) { return p ? int(p->tex.size()) : 0; }
+void set_handle(picture* p, float x, float y) {
+    if (!p) return;
+    p->hx = x;
+    p->hy = y;
+}
+void mid_handle(picture* p) {
+    if (!p) return;
+    p->hx = float(p->w / 2);
+    p->hy = float(p->h / 2);
+}
+float handle_x(const picture* p) { return p ? p->hx : 0; }
+float handle_y(const picture* p) { return p ? p->hy : 0; }
+
+void draw_picture(const picture* p, float x, float y, int frame) {
+    if (!p || frame < 0 || frame >= int(p->tex.size())) return;
+    draw_texture(p->tex[frame], nullptr, p->w, p->h, p->hx, p->hy, x, y, p->opaque[frame], false);
+}
+
+void draw_picture_rect(const picture* p, float x, float y, int sx, int sy, int sw, int sh, int frame) {
+    if (!p || frame < 0 || frame >= int(p->tex.size())) return;
+    SDL_Rect want = {sx, sy, sw, sh}, whole = {0, 0, p->w, p->h}, src;
+    if (!SDL_IntersectRect(&want, &whole, &src)) return;
+    // The part keeps its place relative to the requested corner.
+    float hx = p->hx - (src.x - sx), hy = p->hy - (src.y - sy);
+    draw_texture(p->tex[frame], &src, src.w, src.h, hx, hy, x, y, p->opaque[frame], false);
+}
+
+int picture_alpha_at(const picture* p, int x, int y, int frame) {
+    if (!p || frame < 0 || frame >= int(p->alpha.size())) return 0;
+    if (x < 0 || y < 0 || x >= p->w || y >= p->h) return 0;
+    const auto& al = p->alpha[frame];
+    size_t i = size_t(y) * p->w + x;
+    return i < al.size() ? al[i] : 0;
+}
+
+int pictures_overlap(const picture* a, float ax, float ay, int aframe, const picture* b, float bx, float by,
+                     int bframe) {
+    if (!a || !b) return 0;
+    if (aframe < 0 || aframe >= int(a->alpha.size()) || bframe < 0 || bframe >= int(b->alpha.size())) return 0;
+    int ax0 = int(std::floor(ax - a->hx)), ay0 = int(std::floor(ay - a->hy));
+    int bx0 = int(std::floor(bx - b->hx)), by0 = int(std::floor(by - b->hy));
+    int x1 = std::max(ax0, bx0), y1 = std::max(ay0, by0);
+    int x2 = std::min(ax0 + a->w, bx0 + b->w), y2 = std::min(ay0 + a->h, by0 + b->h);
+    const auto& aa = a->alpha[aframe];
+    const auto& ba = b->alpha[bframe];
+    for (int y = y1; y < y2; y++)
+        for (int x = x1; x < x2; x++)
+            if (aa[size_t(y - ay0) * a->w + (x - ax0)] && ba[size_t(y - by0) * b->w + (x - bx0)]) return 1;
+    return 0;
+}
+
+// ---------------------------------------------------------------- primitives
+
+void draw_rect(float x, float y, float w, float h, int filled) {
+    if (!renderer) return;
+    w *= scale_x;
+    h *= scale_y;
+    if (rotation == 0) {
+        float x1 = std::min(x, x + w), y1 = std::min(y, y + h);
+        SDL_FRect r = {x1, y1, std::fabs(w), std::fabs(h)};
+        set_draw_color();
+        if (filled)
+            SDL_RenderFillRectF(renderer, &r);
+        else
+            SDL_RenderDrawRectF(renderer, &r);
+        return;
+    }
+    float rad = rotation * float(M_PI / 180.0);
+    float c = std::cos(rad), s = std::sin(rad);
+    const float cx[4] = {0, w, w, 0}, cy[4] = {0, 0, h, h};
+    SDL_FPoint pts[5];
+    for (int i = 0; i < 4; i++) pts[i] = {x + cx[i] * c - cy[i] * s, y + cx[i] * s + cy[i] * c};
+    pts[4] = pts[0];
+    set_draw_color();
+    if (!filled) {
+        SDL_RenderDrawLinesF(renderer, pts, 5);
+        return;
+    }
+    SDL_BlendMode bm;
+    SDL_GetRenderDrawBlendMode(renderer, &bm);
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; i++) {
+        v[i].position = pts[i];
+        v[i].color = {r, g, b, a};
+        v[i].tex_coord = {0, 0};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v, 4, idx, 6);
+}
+
+void draw_oval(float x, float y, float w, float h, int filled) {
+    if (!renderer || w <= 0 || h <= 0) return;
+    set_draw_color();
+    float rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
+    if (filled) {
+        rects_scratch.clear();
+        int rows = int(std::ceil(h));
+        for (int j = 0; j < rows; j++) {
+            float yc = (j + 0.5f) - ry;
+            float t = 1 - (yc * yc) / (ry * ry);
+            if (t <= 0) continue;
+            float hw = rx * std::sqrt(t);
+            float x1 = std::round(cx - hw), x2 = std::round(cx + hw);
+            if (x2 > x1) rects_scratch.push_back({x1, y + j, x2 - x1, 1});
+        }
+        if (!rects_scratch.empty()) SDL_RenderFillRectsF(renderer, rects_scratch.data(), int(rects_scratch.size()));
+        return;
+    }
+    int n = std::max(16, int(2 * (w + h)));
+    fpoints_scratch.resize(n + 1);
+    for (int i = 0; i <= n; i++) {
+        float a = float(2 * M_PI) * i / n;
+        fpoints_scratch[i] = {cx + (rx - 0.5f) * std::cos(a), cy + (ry - 0.5f) * std::sin(a)};
+    }
+    SDL_RenderDrawLinesF(renderer, fpoints_scratch.data(), n + 1);
+}
+
+void draw_line(float x1f, float y1f, float x2f, float y2f, int last_pixel) {
+    if (!renderer) return;
+    int x1 = int(std::floor(x1f)), y1 = int(std::floor(y1f)), x2 = int(std::floor(x2f)), y2 = int(std::floor(y2f));
+    points_scratch.clear();
+    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    int stx = x1 < x2 ? 1 : -1, sty = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    while (true) {
+        bool last = (x1 == x2 && y1 == y2);
+        if (!last || last_pixel) points_scratch.push_back({x1, y1});
+        if (last || points_scratch.size() > 100000) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += stx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sty;
+        }
+    }
+    set_draw_color();
+    if (!points_scratch.empty()) SDL_RenderDrawPoints(renderer, points_scratch.data(), int(points_scratch.size()));
+}
+
+void plot(float x, float y) {
+    if (!renderer) return;
+    set_draw_color();
+    SDL_RenderDrawPoint(renderer, int(std::floor(x)), int(std::floor(y)));
+}
+
+// ---------------------------------------------------------------- pixel buffers
+
+namespace {
+pixmap* new_pixmap(int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    pixmap* pm = new pixmap;
+    pm->w = w;
+    pm->h = h;
+    pm->px.assign(size_t(w) * h, 0u);
+    all_pixmaps.insert(pm);
+    return pm;
+}
+}  // namespace
+
+pixmap* load_pixmap(const std::string& path) {
+    SDL_Surface* s = load_argb(path);
+    if (!s) return nullptr;
+    pixmap* pm = new_pixmap(s->w, s->h);
+    if (pm) {
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; y++)
+            std::memcpy(pm->px.data() + size_t(y) * s->w, static_cast<const char*>(s->pixels) + size_t(y) * s->pitch,
+                        size_t(s->w) * 4);
+        SDL_UnlockSurface(s);
+    }
+    SDL_FreeSurface(s);
+    return pm;
+}
+
+pixmap* create_pixmap(int w, int h) { return new_pixmap(w, h); }
+
+pixmap* grab_pixmap(int x, int y, int w, int h) {
+    pixmap* pm = new_pixmap(w, h);
+    if (pm) read_area(back_tex(), x, y, w, h, pm->px.data());
+    return pm;
+}
+
+void free_pixmap(pixmap* pm) {
+    if (!pm || !all_pixmaps.count(pm)) return;
+    if (pm->tex) SDL_DestroyTexture(pm->tex);
+    all_pixmaps.erase(pm);
+    delete pm;
+}
+
+int pixmap_width(const pixmap* pm) { return pm ? pm->w : 0; }
+int pixmap_height(const pixmap* pm) { return pm ? pm->h : 0; }
+
+uint32_t read_pixel(const pixmap* pm, int x, int y) {
+    if (!pm || x < 0 || y < 0 || x >= pm->w || y >= pm->h) return 0;
+    return pm->px[size_t(y) * pm->w + x];
+}
+
+void write_pixel(pixmap* pm, int x, int y, uint32_t argb) {
+    if (!pm || x < 0 || y < 0 || x >= pm->w || y >= pm->h) return;
+    pm->px[size_t(y) * pm->w + x] = argb;
+}
+
+uint32_t* pixmap_pixels(pixmap* pm) { return pm ? pm->px.data() : nullptr; }
+
+// Copies the buffer's pixels onto the back buffer as they are (no blending,
+// tint or scale): a pixel buffer is a piece of screen.
+void draw_pixmap(pixmap* pm, int x, int y) {
+    if (!pm || !renderer) return;
+    if (!pm->tex) {
+        pm->tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pm->w, pm->h);
+        if (!pm->tex) return;
+        SDL_SetTextureBlendMode(pm->tex, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(pm->tex, nullptr, pm->px.data(), pm->w * 4);
+    SDL_Rect dst = {x, y, pm->w, pm->h};
+    SDL_RenderCopy(renderer, pm->tex, nullptr, &dst);
+}
+
+picture* picture_from_pixmap(pixmap* pm, int flags) {
+    if (!pm) return nullptr;
+    platform_start();
+    picture* p = new_picture(pm->w, pm->h, 1, flags);
+    if (p) set_frame(p, 0, pm->px.data(), pm->w);
+    return p;
+}
+
+void update_picture_from_pixmap(picture* p, pixmap* pm) {
+    if (!p || !pm || p->tex.empty()) return;
+    if (pm->w == p->w && pm->h == p->h) {
+        set_frame(p, 0, pm->px.data(), pm->w);
+        return;
+    }
+    // Different sizes: the common top-left part is copied, the rest cleared.
+    std::vector<uint32_t> px(size_t(p->w) * p->h, 0u);
+    for (int y = 0; y < std::min(p->h, pm->h); y++)
+        for (int x = 0; x < std::min(p->w, pm->w); x++) px[size_t(y) * p->w + x] = pm->px[size_t(y) * pm->w + x];
+    set_frame(p, 0, px.data(), p->w);
+}
+
+// ---------------------------------------------------------------- fonts and text
+
+struct text_entry {
+    font* f = nullptr;
+    std::string text;
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+};
+
+namespace {
+const size_t text_cache_limit = 400;
+std::list<text_entry> text_lru;   // most recently used first
+std::unordered_map<text_entry*, std::list<text_entry>::iterator> text_pos;
+std::string utf8_buf;
+
+void drop_entry(std::list<text_entry>::iterator it) {
+    if (it->tex) SDL_DestroyTexture(it->tex);
+    it->f->cache.erase(it->text);
+    text_pos.erase(&*it);
+    text_lru.erase(it);
+}
+
+text_entry* rendered(font* f, const std::string& s) {
+    auto found = f->cache.find(s);
+    if (found != f->cache.end()) {
+        auto it = text_pos[found->second];
+        if (it != text_lru.begin()) text_lru.splice(text_lru.begin(), text_lru, it);
+        return found->second;
+    }
+    if (!f->ttf || !renderer) return nullptr;
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(f->ttf, plat::latin1_to_utf8(s), SDL_Color{255, 255, 255, 255});
+    if (!surf) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surf);
+    int w = surf->w, h = surf->h;
+    SDL_FreeSurface(surf);
+    if (!t) return nullptr;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    while (text_lru.size() >= text_cache_limit) drop_entry(std::prev(text_lru.end()));
+    text_lru.push_front(text_entry{f, s, t, w, h});
+    text_entry* e = &text_lru.front();
+    text_pos[e] = text_lru.begin();
+    f->cache[s] = e;
+    return e;
+}
+}  // namespace
+
+const char* plat::latin1_to_utf8(const std::string& s) {
+    utf8_buf.clear();
+    for (unsigned char c : s) {
+        if (c < 0x80) {
+            utf8_buf.push_back(char(c));
+        } else {
+            utf8_buf.push_back(char(0xC0 | (c >> 6)));
+            utf8_buf.push_back(char(0x80 | (c & 0x3F)));
+        }
+    }
+    return utf8_buf.c_str();
+}
+
+void plat::clear_text_cache() {
+    while (!text_lru.empty()) drop_entry(text_lru.begin());
+}
+
+int text_cache_size() { return int(text_lru.size()); }
+
+font* load_font(const std::string& path, int pixel_size) {
+    platform_start();
+    if (pixel_size <= 0) return nullptr;
+    TTF_Font* t = TTF_OpenFont(path.c_str(), pixel_size);
+    if (!t) return nullptr;
+    font* f = new font;
+    f->ttf = t;
+    f->size = pixel_size;
+    all_fonts.insert(f);
+    return f;
+}
+
+void set_font(font* f) { cur_font = f; }
+font* get_font() { return cur_font; }
+
+int text_width(const std::string& text) {
+    if (!cur_font || !cur_font->ttf || text.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(cur_font->ttf, plat::latin1_to_utf8(text), &w, &h) != 0) return 0;
+    return w;
+}
+
+int text_height() {
+    if (!cur_font || !cur_font->ttf) return 0;
+    return TTF_FontHeight(cur_font->ttf);
+}
+
+void draw_text(const std::string& text, float x, float y) {
+    if (!cur_font || text.empty() || !renderer) return;
+    text_entry* e = rendered(cur_font, text);
+    if (e) draw_texture(e->tex, nullptr, e->w, e->h, 0, 0, x, y, false, true);
+}
+
+// ---------------------------------------------------------------- pixel read-back for tests and the drive tool
+
+uint32_t front_pixel(int x, int y) {
+    uint32_t px = 0;
+    read_area(front_tex(), x, y, 1, 1, &px);
+    return px;
+}
+
+uint32_t back_pixel(int x, int y) {
+    uint32_t px = 0;
+    read_area(back_tex(), x, y, 1, 1, &px);
+    return px;
+}
+
+int save_front_png(const std::string& path) {
+    if (!renderer || !front_tex()) return 0;
+    std::vector<uint32_t> px(size_t(buffer_w) * buffer_h);
+    read_area(front_tex(), 0, 0, buffer_w, buffer_h, px.data());
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), buffer_w, buffer_h, 32, buffer_w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return 0;
+    int ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
