@@ -17,5 +17,11 @@ test: deps
 	cd build-test && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
 		ctest -j $(JOBS) --output-on-failure --timeout 300
 
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLORA_TESTS=OFF -DQUILLORA_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+	cd build-bench/game && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
+		./quillora-bench --csv ../bench.csv
+
 clean:
 	rm -rf build build-test build-bench build-fuzz

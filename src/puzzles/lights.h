@@ -1,7 +1,47 @@
+// The lights puzzle: twenty-five candles in five rows of five; a click
+// switches a candle and its orthogonal neighbours; all lit solves it.
 #pragma once
 
 #include <string>
 
 #include "shell/state.h"
 
+struct candle_type {
+    picture* img = nullptr;   // the lit candle, cut from the lit room
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int visible = 0;          // 1 lit, 0 dark
+    int dx = 0, dy = 0;       // the lit candle's jitter, -1..1
+};
+
+constexpr int lights_rows = 5, lights_cols = 5;
+
+// Candle k stands in row (k - 1) / 5 + 1 (1 = back) and column (k - 1) % 5 + 1.
+extern candle_type lights_candles[lights_rows * lights_cols + 1];
+
+// 1 intro not started, 2 intro crossfade, 3 building, 4 playing, 5 solved.
+extern int lights_stage;
+extern int lights_sky_y;       // where the sky is drawn; falls to -460 and stays
+extern int lights_sky_time;    // clock time of the sky's last step
+extern int lights_resetting;   // 1 while the scramble runs
+
+extern picture* lights_unlit0_img;
+extern picture* lights_unlit_img;
+extern picture* lights_sky_img;   // null until the puzzle is loaded
+extern picture* lights_flames_img;
+extern picture* lights_clue_img;
+
+// The built-in candle rectangles, x1, y1, x2, y2 for candles 1..25.
+extern const int lights_rects[lights_rows * lights_cols + 1][4];
+
 void lights_frame();
+void lights_load();
+void lights_reset();
+void lights_draw();
+void lights_click();
+void lights_press(int row, int column);
+void lights_toggle(int row, int column);
+int lights_is_solved();
+
+// The rectangles and all candles lit, without pictures (lights_load does
+// this and cuts the pictures as well).
+void lights_build_candles();

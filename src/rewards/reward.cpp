@@ -1,4 +1,80 @@
 #include "rewards/reward.h"
 
-void reward_draw_caption() {}
-void start_reward() {}
+#include "shell/helpers.h"
+
+const reward_row_type reward_table[reward_count + 1] = {
+    {},
+    {"nim2d", "movie", "reward_levers"},
+    {"nim3d", "movie", "reward_levers"},
+    {"cans", "kaleid", "reward_cans"},
+    {"senet", "pursuit", "reward_senet"},
+    {"bs", "swirl", "reward_bs"},
+    {"fn", "hg", "reward_fn"},
+    {"chess", "shower", "reward_chess"},
+    {"boxes", "movie", "reward_boxes"},
+    {"xox", "tiler", "reward_xox"},
+    {"alpha", "oval", "reward_alpha"},
+    {"dom", "batik", "reward_dom"},
+    {"draughts", "mandel", "reward_draughts"},
+    {"mancala", "mancala_magic", "reward_mancala"},
+    {"cards", "pattern", "reward_cards"},
+    {"pawns", "oval2", "reward_pawns"},
+    {"links", "sier", "reward_links"},
+};
+
+std::string reward_caption;
+
+int reward_row(const std::string& game) {
+    for (int i = 1; i <= reward_count; i++)
+        if (reward_table[i].game == game) return i;
+    return 0;
+}
+
+void start_reward() {
+    show_message_now("please wait");
+    int i = reward_row(game_name);
+    // No game of the table: a caller's mistake; stay on the current screen.
+    if (i == 0) return;
+    const reward_row_type& row = reward_table[i];
+    play_music(row.music);
+    program = row.screen;
+    if (row.screen == "movie") movie_state = 0;
+    else if (row.screen == "pursuit") pursuit_state = 0;
+    else if (row.screen == "hg") hg_state = 0;
+    else if (row.screen == "sier") sier_state = 0;
+    else if (row.screen == "shower") shower_congrats_alpha = 1;
+    reward_caption = "";
+    text_file* f = open_read(data_dir + "text/music.txt");
+    if (!f) return;
+    for (int n = 1; n <= i; n++) {
+        if (file_eof(f)) {
+            reward_caption = "";
+            break;
+        }
+        reward_caption = read_line(f);
+    }
+    close_file(f);
+}
+
+int reward_check_exit() {
+    if (!right_click) return 0;
+    pointer_on = 1;
+    right_click = 0;
+    stop_music();
+    program = reward_return_program;
+    return 1;
+}
+
+void reward_draw_title(picture* img) {
+    int blend = get_blend();
+    set_blend(BLEND_ALPHA);
+    draw_picture(img, display_width() / 2, 75);
+    set_blend(blend);
+}
+
+void reward_draw_caption() {
+    set_font(font_text);
+    if (program == "swirl") set_color(0, 0, 0);
+    draw_text_shadow(reward_caption, 512, 745, 1, 1, 0, 0.6f);
+    set_color(255, 255, 255);
+}

@@ -1,8 +1,39 @@
+// What every reward shares: the reward table, the start with its music and
+// caption, the title and caption drawing and the exit on a right click.
 #pragma once
 
 #include <string>
 
 #include "shell/state.h"
 
-void reward_draw_caption();
+struct reward_row_type {
+    std::string game;
+    std::string screen;
+    std::string music;   // "music/" + music + ".ogg"
+};
+
+constexpr int reward_count = 16;
+// Rows 1..16; row 0 is empty.
+extern const reward_row_type reward_table[reward_count + 1];
+
+extern std::string reward_caption;
+
+// The row of a game in the reward table, 0 when it has none.
+int reward_row(const std::string& game);
+
+// Starts the reward of game_name: its music, its screen and its caption.
 void start_reward();
+// 1 when the reward is left in this pass (on a right click), else 0.
+int reward_check_exit();
+void reward_draw_title(picture* img);
+void reward_draw_caption();
+
+// Entry states that the start resets (owned by the movie player and the rewards).
+extern int movie_state;
+extern int pursuit_state;
+extern int hg_state;
+extern int sier_state;
+extern float shower_congrats_alpha;
+
+void play_music(const std::string& name);
+void stop_music();

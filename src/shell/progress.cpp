@@ -1,4 +1,249 @@
 #include "shell/progress.h"
 
-void save_progress() {}
-void load_progress() {}
+#include "shell/flags.h"
+#include "shell/helpers.h"
+#include "shell/tables.h"
+#include "stubs/world_icon.h"
+#include "world/scene_walk.h"
+
+void hotspot_show(int n, int k);
+void overlay_show(int n);
+
+std::string start_program;
+int show_intro = 0;
+
+int menu_visits = 0;
+std::string sums_found = "00000000";
+int chess_experienced = 0;
+int cards_mode = 0;
+int cards_experienced_deal = 1;
+int cards_novice_deal = 1;
+int cards_wins_experienced = 0;
+int cards_wins_novice = 0;
+int cards_novice_part = 1;
+int xox_weights_table[3][13];
+int seq_state[10];
+
+void (*progress_go_to_scene)(int n) = go_to_scene;
+
+// The savers' owners replace these.
+__attribute__((weak)) void xox_save() {}
+__attribute__((weak)) void cubes_save() {}
+__attribute__((weak)) void oct_save() {}
+__attribute__((weak)) void hexagon2_save() {}
+__attribute__((weak)) void words_save() {}
+__attribute__((weak)) void swap_save() {}
+__attribute__((weak)) void hidden_save() {}
+__attribute__((weak)) void code_save() {}
+__attribute__((weak)) void senet_save() {}
+
+namespace {
+
+const char* const screen_names[] = {
+    "title", "icons", "scene", "game", "puzzle", "movie", "anim", "game_book", "puzzle_book",
+    "how_to_play", "how_to_win", "puzzle_notes", "menu", "options", "intro", "credits", "kaleid",
+    "hg", "swirl", "pursuit", "shower", "tute", "chess_movie", "chess_crossfade", "fn_crossfade",
+    "alpha_crossfade", "green_door_crossfade", "mancala_magic", "mandel", "batik", "tiler",
+    "xox_tune", "oval", "pattern", "oval2", "sier"};
+
+int game_known(const std::string& name) {
+    for (int i = 1; i <= world_games; i++)
+        if (name != "" && games[i].name == name) return 1;
+    return 0;
+}
+
+int puzzle_known(const std::string& name) {
+    for (int i = 1; i <= world_puzzles; i++)
+        if (name != "" && puzzles[i].name == name) return 1;
+    return 0;
+}
+
+std::string flags_to_string(int puzzle_type::*flag) {
+    std::string s;
+    for (int i = 1; i <= world_puzzles; i++) {
+        if (puzzles[i].name == "") break;
+        s += puzzles[i].*flag ? "1" : "0";
+    }
+    return s;
+}
+
+void flags_from_string(int puzzle_type::*flag, const std::string& s) {
+    for (int i = 1; i <= world_puzzles; i++) {
+        if (puzzles[i].name == "") break;
+        puzzles[i].*flag = (i <= int(s.size()) && s[i - 1] == '1') ? 1 : 0;
+    }
+}
+
+// A line of the file, "" once the file has ended.
+std::string next_line(text_file* f) {
+    if (file_eof(f)) return "";
+    return read_line(f);
+}
+
+int next_int(text_file* f) { return to_int(next_line(f)); }
+
+int clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// The world changes of the solved puzzles, which the file does not keep.
+void reapply_world() {
+    if (puzzle_is_solved("lights")) scenes[78].f = 79;
+    if (puzzle_is_solved("cubes")) scenes[85].f = 86;
+    if (puzzle_is_solved("oct")) scenes[5].l = 6;
+    if (puzzle_is_solved("hidden")) scenes[61].l = 60;
+    if (puzzle_is_solved("coins")) hotspot_show(15, 1);
+    if (puzzle_is_solved("tunes")) hotspot_show(10, 1);
+    if (puzzle_is_solved("queens")) {
+        overlay_show(2);
+        overlay_show(3);
+        scenes[3].f = 2;
+    }
+    if (puzzle_is_solved("colours")) hotspot_show(88, 1);
+    if (puzzle_is_solved("soma")) hotspot_show(12, 1);
+}
+
+// The screen to resume in: line 35 after its replacements, kept only when
+// the main loop can enter it from a load.
+std::string resume_screen(std::string s) {
+    if (s == "tute") s = "how_to_win";
+    if (s == "anim") s = "scene";
+    if (!progress_screen_known(s)) return "";
+    // The title and the character choice lead back to this very load.
+    if (s == "title" || s == "icons") return "scene";
+    return s;
+}
+
+}  // namespace
+
+int progress_screen_known(const std::string& name) {
+    for (const char* n : screen_names)
+        if (name == n) return 1;
+    return 0;
+}
+
+std::string progress_path() { return user_dir + player_icon.name + ".txt"; }
+
+std::string puzzles_found_to_string() { return flags_to_string(&puzzle_type::found); }
+std::string puzzles_solved_to_string() { return flags_to_string(&puzzle_type::solved); }
+void puzzles_found_from_string(const std::string& s) { flags_from_string(&puzzle_type::found, s); }
+void puzzles_solved_from_string(const std::string& s) { flags_from_string(&puzzle_type::solved, s); }
+
+void progress_write_lines(std::string lines[progress_lines + 1]) {
+    int n = 0;
+    lines[++n] = puzzles_found_to_string();
+    lines[++n] = puzzles_solved_to_string();
+    for (int i = 1; i <= world_games; i++) {
+        lines[++n] = str(games[i].state);
+        lines[++n] = str(games[i].wins);
+    }
+    lines[++n] = program;
+    lines[++n] = str(scene);
+    lines[++n] = game_name;
+    lines[++n] = puzzle_name;
+    lines[++n] = reward_return_program;
+    lines[++n] = str(previous_scene);
+    lines[++n] = str(menu_visits);
+    lines[++n] = sums_found;
+    lines[++n] = str(chess_experienced);
+    lines[++n] = str(cards_mode);
+    lines[++n] = str(cards_experienced_deal);
+    lines[++n] = str(cards_novice_deal);
+    lines[++n] = str(cards_wins_experienced);
+    lines[++n] = str(cards_wins_novice);
+    lines[++n] = str(cards_novice_part);
+    for (int c = 0; c <= 12; c++) lines[++n] = str(xox_weights_table[1][c]);
+    for (int s = 1; s <= 9; s++) lines[++n] = str(seq_state[s]);
+}
+
+void save_progress() {
+    if (puzzle_is_solved("lights") || puzzle_is_solved("cubes")) {
+        std::string path = progress_path();
+        std::string temp = path + ".tmp";
+        std::string lines[progress_lines + 1];
+        progress_write_lines(lines);
+        text_file* f = open_write(temp);
+        int ok = f != nullptr;
+        for (int i = 1; ok && i <= progress_lines; i++) ok = write_line(f, lines[i]);
+        if (f && !close_file_checked(f)) ok = 0;
+        if (ok) ok = rename_file(temp, path);
+        if (!ok) {
+            delete_file(temp);
+            fatal_error("Unable to save to " + path);
+        }
+    }
+    xox_save();
+    cubes_save();
+    oct_save();
+    hexagon2_save();
+    words_save();
+    swap_save();
+    hidden_save();
+    code_save();
+    senet_save();
+}
+
+void load_progress() {
+    text_file* f = open_read(progress_path());
+    if (!f) {
+        progress_go_to_scene(33);
+        show_intro = 1;
+    } else {
+        puzzles_found_from_string(next_line(f));
+        puzzles_solved_from_string(next_line(f));
+        reapply_world();
+        for (int i = 1; i <= world_games; i++) {
+            int state = next_int(f);
+            int wins = next_int(f);
+            if (games[i].name == "") continue;
+            games[i].state = clamp(state, 0, 3);
+            games[i].wins = clamp(wins, 0, 4);
+        }
+        std::string screen = resume_screen(next_line(f));
+        int n = next_int(f);
+        if (n < 2 || n > 96) n = 33;
+        progress_go_to_scene(n);
+        std::string g = next_line(f);
+        std::string p = next_line(f);
+        std::string back = next_line(f);
+        game_name = game_known(g) ? g : "";
+        puzzle_name = puzzle_known(p) ? p : "";
+        reward_return_program = progress_screen_known(back) ? back : "";
+        // A screen that shows a game or a puzzle needs one to show.
+        if ((screen == "game" || screen == "how_to_play" || screen == "how_to_win" || screen == "movie") &&
+            game_name == "")
+            screen = "scene";
+        if ((screen == "puzzle" || screen == "puzzle_notes") && puzzle_name == "") screen = "scene";
+        start_program = screen;
+        int before = next_int(f);
+        previous_scene = (before >= 2 && before <= 96) ? before : 0;
+        menu_visits = next_int(f);
+        sums_found = next_line(f);
+        chess_experienced = next_int(f);
+        cards_mode = next_int(f);
+        cards_experienced_deal = next_int(f);
+        cards_novice_deal = next_int(f);
+        cards_wins_experienced = next_int(f);
+        cards_wins_novice = next_int(f);
+        cards_novice_part = next_int(f);
+        for (int c = 0; c <= 12; c++) xox_weights_table[1][c] = next_int(f);
+        for (int s = 1; s <= 9; s++) seq_state[s] = next_int(f);
+        close_file(f);
+    }
+    if (games_count_mastered() > 14) scenes[27].l = 26;
+}
+
+void progress_reset_values() {
+    start_program = "";
+    show_intro = 0;
+    menu_visits = 0;
+    sums_found = "00000000";
+    chess_experienced = 0;
+    cards_mode = 0;
+    cards_experienced_deal = 1;
+    cards_novice_deal = 1;
+    cards_wins_experienced = 0;
+    cards_wins_novice = 0;
+    cards_novice_part = 1;
+    for (auto& row : xox_weights_table)
+        for (int& w : row) w = 0;
+    for (int& s : seq_state) s = 0;
+}

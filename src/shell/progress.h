@@ -1,8 +1,71 @@
+// The progress file of each character: "<name>.txt" beside the program, 71
+// lines ended by CR LF (found and solved puzzles, state and wins of each
+// game, where the player was, and values that puzzles and games keep there).
 #pragma once
 
 #include <string>
 
 #include "shell/state.h"
 
+// Lines in a progress file.
+constexpr int progress_lines = 71;
+
+// The screen read from line 35; leave_icons_screen makes it `program`
+// ("scene" when it is "").
+extern std::string start_program;
+// 1 once load_progress found no file (a new player); never cleared.
+extern int show_intro;
+
+// Values that other screens own and the progress file carries, with their
+// start values. Their owners use them from here.
+extern int menu_visits;              // line 41, 0
+extern std::string sums_found;       // line 42, "00000000"
+extern int chess_experienced;        // line 43, 0
+extern int cards_mode;               // line 44, 0
+extern int cards_experienced_deal;   // line 45, 1
+extern int cards_novice_deal;        // line 46, 1
+extern int cards_wins_experienced;   // line 47, 0
+extern int cards_wins_novice;        // line 48, 0
+extern int cards_novice_part;        // line 49, 1
+extern int xox_weights_table[3][13]; // rows 1 and 2, codes 0..12; row 1 on lines 50..62
+extern int seq_state[10];            // sequences 1..9 on lines 63..71
+
+// Writes the file when "lights" or "cubes" is solved, then always runs the
+// nine savers of the puzzles and games with files of their own. A failed
+// write ends the program with "Unable to save to " + the path; the file
+// written before stays as it was.
 void save_progress();
+// Reads the current character's file (or starts a new player) and re-makes
+// the world changes of the solved puzzles.
 void load_progress();
+// The path of the current character's progress file.
+std::string progress_path();
+
+std::string puzzles_found_to_string();
+std::string puzzles_solved_to_string();
+void puzzles_found_from_string(const std::string& s);
+void puzzles_solved_from_string(const std::string& s);
+
+// The 71 lines as save_progress writes them.
+void progress_write_lines(std::string lines[progress_lines + 1]);
+
+// The savers of the puzzles and games with save files, in the order
+// save_progress calls them. Empty until their owners define them.
+void xox_save();
+void cubes_save();
+void oct_save();
+void hexagon2_save();
+void words_save();
+void swap_save();
+void hidden_save();
+void code_save();
+void senet_save();
+
+// Screen names a progress file may resume in (the main loop's dispatch names).
+int progress_screen_known(const std::string& name);
+
+// The scene change the loader makes (go_to_scene; tests replace it).
+extern void (*progress_go_to_scene)(int n);
+
+// Puts the carried values back to their start values (tests).
+void progress_reset_values();

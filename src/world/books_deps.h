@@ -20,13 +20,7 @@ int games_any_mastered();
 int games_count_mastered();
 
 // ---- the player's character
-struct icon_type {
-    picture* img = nullptr;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::string name;
-    picture* img100 = nullptr;
-};
-extern icon_type player_icon;
+#include "world/title.h"
 
 // ---- scenes
 picture* load_scene_image(int n);

@@ -13,7 +13,7 @@ picture* menu_buttons_off_img = nullptr;
 img_type menu_imgs[10];
 picture* menu_wizard_img = nullptr;
 picture* menu_glow_img = nullptr;
-int menu_visits = 0;
+// menu_visits is kept with the progress file (shell/progress.cpp).
 picture* menu_comic_img = nullptr;
 std::string menu_comic_name;
 picture* options_img = nullptr;

@@ -1,0 +1,197 @@
+#include "puzzles/puzzle_frame.h"
+
+#include <climits>
+
+#include "puzzles/puzzle_deps.h"
+#include "shell/helpers.h"
+#include "world/scene_walk.h"
+#include "world/title.h"
+
+// ---------------------------------------------------------------- the puzzles table
+
+// An exit_scene of -1 means that the puzzle chooses its exit by a rule of
+// its own (the cubes leave to the scene their faces show).
+const puzzle_rule_type puzzle_rules[puzzle_rule_count + 1] = {
+    {},
+    //  name        own  lines guard music first exit book  clue                       x    y
+    {"lights",      32,    0,  1,    1,    1,   33,   0, "images/lights/clue.png",    40,  40},
+    {"cubes",        0,   96,  0,    2,    0,   -1,   0, "images/cubes/clue.png",    332, 246},
+    {"oct",         18,  161,  1,    1,    0,    0,  16, "images/oct/clue.png",      332, 246},
+    {"queens",       3,    0,  0,    0,    0,    0,  25, "",                           0,   0},
+    {"hexagon2",     4,  111,  0,    1,    0,    0,  36, "",                           0,   0},
+    {"sums",        89,    0,  0,    1,    0,   89,   0, "",                           0,   0},
+    {"colours",      0,    0,  1,    1,    0,   42,   0, "images/colours/clue.png",  405, 437},
+    {"pairs",       38,    0,  1,    1,    0,    0,  39, "",                           0,   0},
+    {"words",        0,   16,  0,    1,    0,   92,   0, "",                           0,   0},
+    {"swap",        62,   43,  1,    1,    1,   15,   0, "",                           0,   0},
+    {"soma",         0,    0,  1,    1,    1,   59,   0, "images/soma/clue.png",     538, 235},
+    {"hidden",      19,  287,  1,    1,    1,   18,   0, "images/hidden/clue.jpg",     0,   0},
+    {"coins",       26,    0,  1,    1,    0,   27,   0, "images/coins/clue.png",    332,  50},
+    {"code",         0,   72,  0,    1,    0,    8,   0, "",                           0,   0},
+    {"tunes",       83,    0,  1,    1,    0,   82,   0, "images/tunes/clue.png",    332, 300},
+    {"seq",         28,    0,  0,    1,    0,   27,   0, "images/seq/clue.png",      658,   6},
+};
+
+int puzzle_rule_index(const std::string& name) {
+    for (int i = 1; i <= puzzle_rule_count; i++)
+        if (puzzle_rules[i].name == name) return i;
+    return 0;
+}
+
+const puzzle_rule_type& puzzle_rule(const std::string& name) { return puzzle_rules[puzzle_rule_index(name)]; }
+
+// ---------------------------------------------------------------- the steps of one frame
+
+int puzzle_lazy_load(int loaded, void (*load)(), int (*restore)(), void (*reset)()) {
+    if (loaded) return 0;
+    if (load) load();
+    if (restore && restore()) return 1;
+    if (reset) reset();
+    return 1;
+}
+
+int puzzle_click_waiting() { return left_click && !mouse_over_player_icon(); }
+
+int puzzle_may_play_finale(const std::string& name) {
+    if (!puzzle_rule(name).finale_guard) return 1;
+    return !puzzle_finale_done(name);
+}
+
+void puzzle_solve_begin(const std::string& name) {
+    int music = puzzle_rule(name).solve_music;
+    if (music == 1) play_music("guitar");
+    puzzle_mark_solved();
+    if (music == 2) play_music("guitar");
+}
+
+void puzzle_start_clue(const std::string& name, picture*& clue_img) {
+    const puzzle_rule_type& row = puzzle_rule(name);
+    if (row.clue_path.empty()) return;
+    if (!clue_img) clue_img = load_picture(data_dir + row.clue_path);
+    start_fadein(clue_img, row.clue_x, row.clue_y, 100);
+}
+
+void puzzle_step_clue(const std::string& name, picture* clue_img) {
+    const puzzle_rule_type& row = puzzle_rule(name);
+    if (fadein_step()) draw_picture(clue_img, row.clue_x, row.clue_y);
+}
+
+int puzzle_exit_scene(const std::string& name) {
+    const puzzle_rule_type& row = puzzle_rule(name);
+    if (row.exit_scene != 0) return row.exit_scene;
+    if (return_program == "scene") return previous_scene;
+    if (name == "pairs" && puzzle_is_solved("cubes")) return 37;
+    return row.book_exit_scene;
+}
+
+int puzzle_leave(const std::string& name) {
+    if (!right_click) return 0;
+    right_click = 0;
+    int exit = puzzle_exit_scene(name);
+    if (puzzle_rule(name).program_first) {
+        program = "scene";
+        go_to_scene(exit);
+    } else {
+        go_to_scene(exit);
+        program = "scene";
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------- save files
+
+std::string puzzle_save_path(const std::string& name) {
+    return user_dir + puzzle_player_name() + "_" + name + ".txt";
+}
+
+void puzzle_write_lines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string temp = path + ".tmp";
+    text_file* f = open_write(temp);
+    if (!f) fatal_error("Unable to save to " + path);
+    int ok = 1;
+    for (const std::string& line : lines)
+        if (!write_line(f, line)) ok = 0;
+    if (!close_file_checked(f)) ok = 0;
+    if (ok && !rename_file(temp, path)) ok = 0;
+    if (!ok) {
+        delete_file(temp);
+        fatal_error("Unable to save to " + path);
+    }
+}
+
+void puzzle_save_file(const std::string& name, int loaded, int board_solved,
+                      const std::function<std::vector<std::string>()>& lines) {
+    if (!loaded) return;
+    std::string path = puzzle_save_path(name);
+    if (board_solved) {
+        text_file* f = open_read(path);
+        if (f) {
+            close_file(f);
+            delete_file(path);
+        }
+        return;
+    }
+    puzzle_write_lines(path, lines());
+}
+
+int puzzle_read_lines(const std::string& path, int count, std::vector<std::string>& lines) {
+    text_file* f = open_read(path);
+    if (!f) return 0;
+    std::vector<std::string> read(1);
+    // A file longer than it should be is damaged; stop reading soon after.
+    while (!file_eof(f) && int(read.size()) <= count + 1) read.push_back(read_line(f));
+    int longer = !file_eof(f);
+    close_file(f);
+    // The last line's CR LF may leave one empty line behind it.
+    if (int(read.size()) == count + 2 && read.back().empty()) read.pop_back();
+    if (longer || int(read.size()) != count + 1) return 0;
+    lines = read;
+    return 1;
+}
+
+int puzzle_parse_int(const std::string& text, int& value) {
+    size_t i = 0, n = text.size();
+    while (i < n && (text[i] == ' ' || text[i] == '\t')) i++;
+    while (n > i && (text[n - 1] == ' ' || text[n - 1] == '\t')) n--;
+    int negative = 0;
+    if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i >= n) return 0;
+    long long v = 0;
+    for (; i < n; i++) {
+        if (text[i] < '0' || text[i] > '9') return 0;
+        v = v * 10 + (text[i] - '0');
+        if (v > (long long)INT_MAX + 1) return 0;
+    }
+    if (negative) v = -v;
+    if (v > INT_MAX || v < INT_MIN) return 0;
+    value = int(v);
+    return 1;
+}
+
+int puzzle_read_ints(const std::string& path, int count, std::vector<int>& values) {
+    std::vector<std::string> lines;
+    if (!puzzle_read_lines(path, count, lines)) return 0;
+    std::vector<int> read(count + 1, 0);
+    for (int i = 1; i <= count; i++)
+        if (!puzzle_parse_int(lines[i], read[i])) return 0;
+    values = read;
+    return 1;
+}
+
+int puzzle_values_in_range(const std::vector<int>& values, int first, int last, int lo, int hi) {
+    if (first < 0 || last >= int(values.size())) return 0;
+    for (int i = first; i <= last; i++)
+        if (values[i] < lo || values[i] > hi) return 0;
+    return 1;
+}
+
+int puzzle_values_permutation(const std::vector<int>& values, int first, int n) {
+    if (first < 0 || first + n > int(values.size())) return 0;
+    std::vector<char> seen(n + 1, 0);
+    for (int i = first; i < first + n; i++) {
+        int v = values[i];
+        if (v < 1 || v > n || seen[v]) return 0;
+        seen[v] = 1;
+    }
+    return 1;
+}

@@ -1,0 +1,12 @@
+// Temporary stand-ins for functions other areas will provide; the real
+// definitions replace these weak ones at link time.
+#include <string>
+
+#include "shell/helpers.h"
+
+__attribute__((weak)) void play_click() {}
+__attribute__((weak)) void stop_music() {}
+__attribute__((weak)) picture* swap_picture_img = nullptr;
+__attribute__((weak)) void swap_layout() {}
+__attribute__((weak)) void swap_new_picture() {}
+__attribute__((weak)) void go_to_scene(int n) {}

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <bitset>
+#include <set>
+#include <vector>
+
+#include "harness.h"
+#include "puzzles/lights.h"
+#include "puzzles/puzzle_deps.h"
+#include "shell/tables.h"
+#include "world/scene_walk.h"
+
+namespace {
+
+// The lit candles as a set of candle numbers.
+std::set<int> lit_set() {
+    std::set<int> lit;
+    for (int k = 1; k <= 25; k++)
+        if (lights_candles[k].visible) lit.insert(k);
+    return lit;
+}
+
+void all_dark() {
+    lights_build_candles();
+    for (int k = 1; k <= 25; k++) lights_candles[k].visible = 0;
+}
+
+// Solves a board by Gaussian elimination over GF(2) with a press matrix built
+// here from the grid, independently of lights_press. Answers the presses, or
+// false when the board cannot be solved.
+bool solve_board(std::vector<int>& presses) {
+    std::vector<std::bitset<26>> rows(25);   // 25 equations: bits 0..24 presses, bit 25 the need
+    for (int k = 0; k < 25; k++) {
+        int r = k / 5, c = k % 5;
+        for (int p = 0; p < 25; p++) {
+            int pr = p / 5, pc = p % 5;
+            if ((pr == r && std::abs(pc - c) <= 1) || (pc == c && std::abs(pr - r) == 1)) rows[k][p] = 1;
+        }
+        rows[k][25] = !lights_candles[k + 1].visible;
+    }
+    int rank = 0;
+    std::vector<int> pivot_col;
+    for (int col = 0; col < 25 && rank < 25; col++) {
+        int sel = -1;
+        for (int i = rank; i < 25; i++)
+            if (rows[i][col]) sel = i;
+        if (sel < 0) continue;
+        std::swap(rows[sel], rows[rank]);
+        for (int i = 0; i < 25; i++)
+            if (i != rank && rows[i][col]) rows[i] ^= rows[rank];
+        pivot_col.push_back(col);
+        rank++;
+    }
+    for (int i = rank; i < 25; i++)
+        if (rows[i][25]) return false;
+    presses.clear();
+    for (int i = 0; i < rank; i++)
+        if (rows[i][25]) presses.push_back(pivot_col[i] + 1);
+    return true;
+}
+
+}  // namespace
+
+TEST(lights_rules, press_switches_the_candle_and_its_orthogonal_neighbours) {
+    struct press_case {
+        int row, col;
+        std::set<int> switched;
+    };
+    const press_case cases[] = {
+        {1, 1, {1, 2, 6}},             // corner
+        {5, 5, {20, 24, 25}},          // corner
+        {1, 3, {2, 3, 4, 8}},          // back edge
+        {4, 1, {11, 16, 17, 21}},      // left edge
+        {5, 3, {18, 22, 23, 24}},      // front edge
+        {3, 3, {8, 12, 13, 14, 18}},   // inside
+        {2, 4, {4, 8, 9, 10, 14}},     // inside
+    };
+    for (const press_case& pc : cases) {
+        SCOPED_TRACE(testing::Message() << "press " << pc.row << "," << pc.col);
+        all_dark();
+        lights_press(pc.row, pc.col);
+        EXPECT_EQ(lit_set(), pc.switched);
+        lights_press(pc.row, pc.col);   // a second press undoes the first
+        EXPECT_TRUE(lit_set().empty());
+    }
+}
+
+TEST(lights_rules, toggles_outside_the_grid_change_nothing) {
+    lights_build_candles();
+    for (auto [r, c] : std::vector<std::pair<int, int>>{{0, 1}, {6, 3}, {2, 0}, {2, 6}, {-1, -1}, {0, 0}})
+        lights_toggle(r, c);
+    EXPECT_EQ(lit_set().size(), 25u);
+    EXPECT_EQ(lights_is_solved(), 1);
+    lights_toggle(5, 5);
+    EXPECT_EQ(lights_is_solved(), 0);
+}
+
+TEST(lights_rules, click_presses_the_first_candle_under_the_pass_position) {
+    struct click_case {
+        int x, y;
+        std::set<int> switched;   // empty: nothing pressed, the click stays
+    };
+    const click_case cases[] = {
+        {346, 426, {1, 2, 6}},               // candle 1, its own corner (bounds inclusive)
+        {403, 462, {1, 2, 6}},               // the line candles 1 and 7 share: the lower number wins
+        {350, 462, {1, 2, 6}},               // the line candles 1 and 6 share
+        {949, 715, {20, 24, 25}},            // candle 25's far corner
+        {500, 530, {8, 12, 13, 14, 18}},     // candle 13
+        {408, 440, {}},                      // between candles 1 and 2
+        {100, 100, {}},                      // the sky
+    };
+    for (const click_case& cc : cases) {
+        SCOPED_TRACE(testing::Message() << "click " << cc.x << "," << cc.y);
+        all_dark();
+        mouse_x = cc.x;
+        mouse_y = cc.y;
+        left_click = 1;
+        lights_click();
+        EXPECT_EQ(lit_set(), cc.switched);
+        EXPECT_EQ(left_click, cc.switched.empty() ? 1 : 0);
+    }
+}
+
+TEST(lights_rules, scramble_leaves_a_dark_candle_and_a_solvable_board) {
+    for (uint32_t seed = 1; seed <= 40; seed++) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        seed_rnd(seed);
+        lights_build_candles();
+        lights_reset();
+        EXPECT_EQ(lights_resetting, 0);
+        ASSERT_EQ(lights_is_solved(), 0);
+        std::vector<int> presses;
+        ASSERT_TRUE(solve_board(presses));
+        for (int k : presses) lights_press((k - 1) / 5 + 1, (k - 1) % 5 + 1);
+        EXPECT_EQ(lights_is_solved(), 1);
+    }
+}
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+
+struct lights_screen : testing::Test {
+    void SetUp() override {
+        harness_start();
+        program = "scene";
+        harness_pass();
+    }
+    // Enters scene 32 as the walk does and runs the intro until the board plays.
+    void open_puzzle() {
+        program = "puzzle";
+        puzzle_name = "lights";
+        return_program = "scene";
+        for (int i = 0; i < 400 && lights_stage < 4; i++) harness_pass();
+        ASSERT_EQ(lights_stage, 4);
+    }
+    // Presses candles through clicks until the board is solved.
+    void solve_by_clicks() {
+        std::vector<int> presses;
+        ASSERT_TRUE(solve_board(presses));
+        for (int k : presses) {
+            const candle_type& c = lights_candles[k];
+            harness_click((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+        }
+        harness_settle();
+        ASSERT_EQ(lights_is_solved(), 1);
+    }
+};
+
+}  // namespace
+
+TEST_F(lights_screen, intro_then_scramble_then_play_and_the_first_solution) {
+    open_puzzle();
+    EXPECT_NE(lights_sky_img, nullptr);
+    EXPECT_EQ(lights_is_solved(), 0);
+    harness_shot("lights_unsolved.png");
+    solve_by_clicks();
+    EXPECT_EQ(lights_stage, 5);
+    EXPECT_EQ(puzzle_is_solved("lights"), 1);
+    EXPECT_EQ(puzzle_finale_done("lights"), 1);
+    EXPECT_NE(lights_clue_img, nullptr);
+    EXPECT_EQ(scenes[78].f, 79);
+    EXPECT_EQ(hotspot_is_visible(61, 1), 1);
+    // After the solution clicks on candles change nothing.
+    const candle_type& c = lights_candles[13];
+    harness_click((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+    harness_settle();
+    EXPECT_EQ(lights_is_solved(), 1);
+    harness_pass(200);
+    harness_shot("lights_solved.png");
+}
+
+TEST_F(lights_screen, finale_guard_plays_the_sequence_once_until_cleared) {
+    open_puzzle();
+    solve_by_clicks();
+    ASSERT_EQ(lights_stage, 5);
+    // Back to play with the finale still marked: solving again plays nothing.
+    scenes[78].f = 0;
+    lights_reset();
+    lights_stage = 4;
+    solve_by_clicks();
+    EXPECT_EQ(lights_stage, 4);
+    EXPECT_EQ(scenes[78].f, 0);
+    // Once the finale is cleared (as the book does), the whole sequence plays again.
+    puzzle_clear_finale("lights");
+    lights_reset();
+    solve_by_clicks();
+    EXPECT_EQ(lights_stage, 5);
+    EXPECT_EQ(scenes[78].f, 79);
+    EXPECT_EQ(puzzle_finale_done("lights"), 1);
+}
+
+TEST_F(lights_screen, right_click_leaves_to_scene_33_and_a_visit_resumes_its_stage) {
+    go_to_scene(32);   // the walk opens the unsolved puzzle of its own scene
+    ASSERT_EQ(program, "puzzle");
+    ASSERT_EQ(puzzle_name, "lights");
+    harness_pass(2);
+    ASSERT_EQ(lights_stage, 2);   // the intro crossfade runs
+    harness_click(500, 300, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, 33);
+    EXPECT_EQ(lights_stage, 2);
+    go_to_scene(32);
+    for (int i = 0; i < 400 && lights_stage < 4; i++) harness_pass();
+    EXPECT_EQ(lights_stage, 4);
+    harness_click(500, 300, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, 33);
+    EXPECT_EQ(lights_stage, 4);
+}
+
+TEST_F(lights_screen, sky_rises_every_two_seconds_and_stops_at_460) {
+    lights_build_candles();
+    lights_sky_time = millisecs();
+    lights_sky_y = -458;
+    for (int i = 0; i < 5; i++) {
+        platform_advance_clock(2001);
+        lights_draw();
+    }
+    EXPECT_EQ(lights_sky_y, -460);
+    lights_sky_y = 0;
+    lights_sky_time = millisecs();
+    platform_advance_clock(2000);
+    lights_draw();
+    EXPECT_EQ(lights_sky_y, 0);   // not yet more than 2000 ms
+    platform_advance_clock(1);
+    lights_draw();
+    EXPECT_EQ(lights_sky_y, -1);
+}

@@ -1,0 +1,208 @@
+// The reward start (table, music, caption, entry states), the exit, and the
+// kaleidoscope's lens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "harness.h"
+#include "rewards/kaleid.h"
+#include "rewards/reward.h"
+#include "shell/state.h"
+
+namespace {
+
+class rewards : public ::testing::Test {
+protected:
+    void SetUp() override { harness_start(); }
+    void TearDown() override { data_dir = ""; }
+    // A resource folder of the test's own with the given caption file.
+    void captions(const std::string& content) {
+        std::filesystem::create_directories("own/text");
+        harness_write_file("own/text/music.txt", content);
+        data_dir = "own/";
+    }
+};
+
+TEST_F(rewards, start_takes_screen_and_caption_of_the_games_row) {
+    std::string file;
+    for (int i = 1; i <= 16; i++) file += "caption " + std::to_string(i) + "\r\n";
+    captions(file);
+    const struct {
+        const char* game;
+        const char* screen;
+        int line;
+    } cases[] = {
+        {"nim2d", "movie", 1},   {"nim3d", "movie", 2},     {"cans", "kaleid", 3},        {"senet", "pursuit", 4},
+        {"bs", "swirl", 5},      {"fn", "hg", 6},           {"chess", "shower", 7},       {"boxes", "movie", 8},
+        {"xox", "tiler", 9},     {"alpha", "oval", 10},     {"dom", "batik", 11},         {"draughts", "mandel", 12},
+        {"mancala", "mancala_magic", 13}, {"cards", "pattern", 14}, {"pawns", "oval2", 15}, {"links", "sier", 16},
+    };
+    for (const auto& c : cases) {
+        program = "game";
+        game_name = c.game;
+        start_reward();
+        EXPECT_EQ(program, c.screen) << c.game;
+        EXPECT_EQ(reward_caption, "caption " + std::to_string(c.line)) << c.game;
+    }
+    // nim2d and nim3d share a piece; every other row has its own.
+    EXPECT_EQ(reward_table[1].music, reward_table[2].music);
+    for (int i = 2; i <= 16; i++)
+        for (int j = i + 1; j <= 16; j++) EXPECT_NE(reward_table[i].music, reward_table[j].music) << i << " " << j;
+}
+
+TEST_F(rewards, caption_beyond_the_file_or_without_it_is_empty) {
+    captions("one\r\ntwo\r\nthree\r\n");
+    game_name = "bs";
+    reward_caption = "old";
+    start_reward();
+    EXPECT_EQ(program, "swirl");
+    EXPECT_EQ(reward_caption, "");
+    data_dir = "nowhere/";
+    game_name = "nim3d";
+    reward_caption = "old";
+    start_reward();
+    EXPECT_EQ(program, "movie");
+    EXPECT_EQ(reward_caption, "");
+    // A name outside the table starts nothing.
+    program = "game";
+    game_name = "nothing";
+    start_reward();
+    EXPECT_EQ(program, "game");
+}
+
+TEST_F(rewards, start_resets_only_the_entry_states_of_its_reward) {
+    const struct {
+        const char* game;
+        int movie, pursuit, hg, sier;
+        float shower;
+    } cases[] = {
+        {"boxes", 0, 5, 5, 5, 0.25f}, {"senet", 5, 0, 5, 5, 0.25f}, {"fn", 5, 5, 0, 5, 0.25f},
+        {"links", 5, 5, 5, 0, 0.25f}, {"chess", 5, 5, 5, 5, 1.0f},  {"cans", 5, 5, 5, 5, 0.25f},
+    };
+    for (const auto& c : cases) {
+        movie_state = pursuit_state = hg_state = sier_state = 5;
+        shower_congrats_alpha = 0.25f;
+        game_name = c.game;
+        start_reward();
+        EXPECT_EQ(movie_state, c.movie) << c.game;
+        EXPECT_EQ(pursuit_state, c.pursuit) << c.game;
+        EXPECT_EQ(hg_state, c.hg) << c.game;
+        EXPECT_EQ(sier_state, c.sier) << c.game;
+        EXPECT_EQ(shower_congrats_alpha, c.shower) << c.game;
+    }
+}
+
+TEST_F(rewards, right_click_returns_to_where_the_reward_was_started) {
+    for (const char* back : {"game", "game_book"}) {
+        program = "kaleid";
+        reward_return_program = back;
+        pointer_on = 0;
+        right_click = 0;
+        EXPECT_EQ(reward_check_exit(), 0);
+        EXPECT_EQ(program, "kaleid");
+        right_click = 1;
+        EXPECT_EQ(reward_check_exit(), 1);
+        EXPECT_EQ(program, back);
+        EXPECT_EQ(pointer_on, 1);
+        EXPECT_EQ(right_click, 0);
+    }
+}
+
+// A picture whose every pixel names its own position, never black or white.
+std::vector<uint32_t> position_picture(int w, int h) {
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) px[size_t(y) * w + x] = 0xFF000000u | uint32_t(x + 1) << 12 | uint32_t(y + 1);
+    return px;
+}
+int pos_x(uint32_t c) { return int((c >> 12) & 0xFFF) - 1; }
+int pos_y(uint32_t c) { return int(c & 0xFFF) - 1; }
+
+TEST_F(rewards, kaleid_lens_is_eightfold_and_covers_the_round_lens) {
+    pixmap* mask = load_pixmap("images/rewards/kaleid/mask.png");
+    ASSERT_NE(mask, nullptr);
+    ASSERT_EQ(pixmap_width(mask), 128);
+    ASSERT_EQ(pixmap_height(mask), 128);
+    std::vector<uint32_t> img = position_picture(1200, 1200);
+    std::vector<uint32_t> lens(256 * 256);
+    for (int angle : {0, 37, 90, 211}) {
+        kaleid_build_lens(lens.data(), img.data(), 1200, 1200, pixmap_pixels(mask), 300, 500, 512, 384, angle);
+        int holes = 0, outside = 0;
+        for (int y = 0; y < 256; y++)
+            for (int x = 0; x < 256; x++) {
+                uint32_t c = lens[y * 256 + x];
+                ASSERT_EQ(c, lens[y * 256 + (255 - x)]);
+                ASSERT_EQ(c, lens[(255 - y) * 256 + x]);
+                ASSERT_EQ(c, lens[x * 256 + y]);
+                float dx = x + 0.5f - 128, dy = y + 0.5f - 128;
+                float r2 = dx * dx + dy * dy;
+                if (r2 < 124 * 124 && c == 0) holes++;
+                if (r2 > 129 * 129 && c != 0) outside++;
+            }
+        EXPECT_EQ(holes, 0) << angle;
+        EXPECT_EQ(outside, 0) << angle;
+    }
+    free_pixmap(mask);
+}
+
+TEST_F(rewards, kaleid_lens_shows_the_picture_as_the_platform_turns_it) {
+    // The wedge must show what the turning picture would put on the screen:
+    // compare with the platform's own rotated drawing.
+    const int w = 700, h = 700;
+    std::vector<uint32_t> img = position_picture(w, h);
+    pixmap* pm = create_pixmap(w, h);
+    std::copy(img.begin(), img.end(), pixmap_pixels(pm));
+    picture* pic = picture_from_pixmap(pm);
+    mid_handle(pic);
+    std::vector<uint32_t> mask(128 * 128, 0);   // the whole quarter shows
+    std::vector<uint32_t> lens(256 * 256);
+    const int mx = 400, my = 420;
+    for (int angle : {0, 30, 90, 145}) {
+        set_blend(BLEND_SOLID);
+        set_rotation(float(angle));
+        draw_picture(pic, 512, 384);
+        set_rotation(0);
+        pixmap* screen = grab_pixmap(mx - 128, my - 128, 128, 128);
+        kaleid_build_lens(lens.data(), img.data(), w, h, mask.data(), mx, my, 512, 384, angle);
+        int far = 0;
+        for (int y = 4; y < 124; y += 7)
+            for (int x = 4; x < 124; x += 7) {
+                uint32_t want = read_pixel(screen, x, y), got = lens[y * 256 + x];
+                if (std::abs(pos_x(want) - pos_x(got)) > 1 || std::abs(pos_y(want) - pos_y(got)) > 1) far++;
+            }
+        EXPECT_EQ(far, 0) << angle;
+        free_pixmap(screen);
+    }
+    free_picture(pic);
+    free_pixmap(pm);
+}
+
+TEST_F(rewards, kaleid_runs_as_the_cans_reward_and_returns) {
+    program = "game";
+    game_name = "cans";
+    reward_return_program = "game";
+    start_reward();
+    ASSERT_EQ(program, "kaleid");
+    harness_move(20, 20);   // pushed back inside the lens area
+    harness_settle();
+    EXPECT_EQ(live_mouse_x(), 148);
+    EXPECT_EQ(live_mouse_y(), 256);
+    int angle = kaleid_angle;
+    harness_pass(100);      // two seconds: a step every 60 ms
+    int turned = (kaleid_angle - angle + 360) % 360;
+    EXPECT_GE(turned, 30);
+    EXPECT_LE(turned, 40);
+    EXPECT_EQ(pointer_on, 0);
+    // The lens shows colour; the rest of the screen, away from title and caption, is black.
+    uint32_t centre = harness_pixel(148 - 60, 256 + 10) & 0xFFFFFF;
+    EXPECT_NE(centre, 0u);
+    EXPECT_EQ(harness_pixel(700, 500) & 0xFFFFFF, 0u);
+    harness_shot("kaleid.png");
+    harness_click(600, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(pointer_on, 1);
+}
+
+}   // namespace
