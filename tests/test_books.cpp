@@ -1,5 +1,6 @@
 // The game book and the puzzle book: their grids, what each cell shows, the
 // clicks, the puzzle book's reset rules, and frames of both books.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "harness.h"
@@ -124,10 +125,10 @@ void f_reset() { reset_calls++; }
 
 TEST_F(books, puzzle_book_reset_rules) {
     for (int n = 1; n <= 16; n++) {
-        puzzle_rules[n].loaded = f_loaded;
-        puzzle_rules[n].load = f_load;
-        puzzle_rules[n].reset = f_reset;
-        if (puzzle_rules[n].solved) puzzle_rules[n].solved = f_solved;
+        puzzle_book_rules[n].loaded = f_loaded;
+        puzzle_book_rules[n].load = f_load;
+        puzzle_book_rules[n].reset = f_reset;
+        if (puzzle_book_rules[n].solved) puzzle_book_rules[n].solved = f_solved;
     }
     struct {
         const char* name;
@@ -156,9 +157,15 @@ TEST_F(books, puzzle_book_reset_rules) {
 
 TEST_F(books, opening_a_puzzle_from_the_book) {
     for (int n = 1; n <= 16; n++) {
-        puzzle_rules[n].loaded = f_loaded;
-        puzzle_rules[n].load = f_load;
-        puzzle_rules[n].reset = f_reset;
+        puzzle_book_rules[n].loaded = f_loaded;
+        puzzle_book_rules[n].load = f_load;
+        puzzle_book_rules[n].reset = f_reset;
+    }
+    // The scene pictures come from the scene painter; until they are there,
+    // stand one in beside this test's program.
+    if (!std::filesystem::exists("scene/3.jpg") && !std::filesystem::exists("scene")) {
+        std::filesystem::create_directory("scene");
+        std::filesystem::copy_file("images/book/bgd.jpg", "scene/3.jpg");
     }
     puzzles[4].found = 1;   // queens, scene 3
     puzzles[4].finale = 1;

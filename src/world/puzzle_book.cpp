@@ -86,7 +86,7 @@ void seq_reset_all() {
 
 }  // namespace
 
-puzzle_rule_type puzzle_rules[17] = {
+puzzle_rule_type puzzle_book_rules[17] = {
     {},
     {"lights", 1, RESET_ALWAYS, lights_loaded, lights_load, nullptr, lights_reset_to_play},
     {"cubes", 0, RESET_IF_SOLVED, cubes_faces_loaded, nullptr, cubes_is_solved, cubes_reset},
@@ -108,7 +108,7 @@ puzzle_rule_type puzzle_rules[17] = {
 
 void puzzle_book_apply_rule(const std::string& name) {
     for (int n = 1; n <= 16; n++) {
-        const puzzle_rule_type& r = puzzle_rules[n];
+        const puzzle_rule_type& r = puzzle_book_rules[n];
         if (name != r.name) continue;
         if (r.load_here && !r.loaded()) r.load();
         switch (r.reset_when) {

@@ -40,7 +40,7 @@ struct puzzle_rule_type {
     void (*reset)() = nullptr;
 };
 // Rows 1..16 in the order of the puzzles table.
-extern puzzle_rule_type puzzle_rules[17];
+extern puzzle_rule_type puzzle_book_rules[17];
 // The load and reset rule of the named puzzle alone.
 void puzzle_book_apply_rule(const std::string& name);
 std::vector<std::string> puzzle_book_help_lines();
