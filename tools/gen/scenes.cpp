@@ -239,7 +239,22 @@ struct scene_painter {
 
     // ------------------------------------------------------------ paths
 
-    void path_poly(const poly& p) { noisy_polygon(c, p, P.path, 10, uint64_t(n) * 3 + 9, 5); }
+    void path_poly(const poly& p) {
+        noisy_polygon(c, p, P.path, 10, uint64_t(n) * 3 + 9, 5);
+        if (reg != R_RUINS) return;
+        // paving: joints across the path, closer together in the distance
+        canvas joints(1024, 768, 0);
+        for (float y = 768; y > path_top(); y -= 8 + 40 * persp(y)) line(joints, 0, y, 1024, y, 1.5f, shade(P.path, 0.8f));
+        for (float x = -400; x < 1424; x += 60) line(joints, x, 768, vx + (x - vx) * 0.02f, path_top(), 1.2f, shade(P.path, 0.82f));
+        // keep only the joints that fall on this piece of path
+        canvas mask(1024, 768, 0);
+        fill_polygon(mask, p, rgb(255, 255, 255));
+        for (size_t i = 0; i < joints.px.size(); i++) {
+            uint32_t a = ((joints.px[i] >> 24) * (mask.px[i] >> 24)) / 255;
+            joints.px[i] = (joints.px[i] & 0xFFFFFF) | (a << 24);
+        }
+        blit(c, joints, 0, 0);
+    }
 
     float path_top() const { return land_top() + 4; }
 
@@ -512,8 +527,11 @@ struct scene_painter {
                 break;
             case M_SIGNPOST:
                 fill_rect(c, x - 5 * s, b - 200 * s, 10 * s, 200 * s, wood);
-                fill_polygon(c, {{x - 60 * s, b - 190 * s}, {x + 50 * s, b - 190 * s}, {x + 66 * s, b - 176 * s}, {x + 50 * s, b - 162 * s}, {x - 60 * s, b - 162 * s}}, rgb(190, 140, 90));
-                fill_polygon(c, {{x + 60 * s, b - 150 * s}, {x - 50 * s, b - 150 * s}, {x - 66 * s, b - 136 * s}, {x - 50 * s, b - 122 * s}, {x + 60 * s, b - 122 * s}}, rgb(180, 130, 84));
+                // square boards, so that nothing painted looks like the walk's arrows
+                fill_round_rect(c, x - 60 * s, b - 190 * s, 120 * s, 28 * s, 5 * s, rgb(190, 140, 90));
+                fill_round_rect(c, x - 52 * s, b - 150 * s, 104 * s, 28 * s, 5 * s, rgb(180, 130, 84));
+                for (int k = 0; k < 2; k++)
+                    line(c, x - 40 * s, b - (176 - k * 40) * s, x + 40 * s, b - (176 - k * 40) * s, 3 * s, rgb(110, 76, 46));
                 break;
             case M_HAYSTACK:
                 fill_ellipse(c, x, b - 50 * s, 72 * s, 60 * s, rgb(226, 190, 96));
@@ -746,7 +764,9 @@ struct scene_painter {
     // ------------------------------------------------------------ whole scene
 
     void paint() {
-        H = r.uniform(350, 410);
+        // one horizon per region, so that a sliding turn joins its two scenes
+        static const float horizons[8] = {360, 385, 400, 395, 370, 380, 400, 375};
+        H = horizons[reg] + r.uniform(-6, 6);
         vx = r.uniform(440, 600);
         if (is_interior(n)) {
             interior();
@@ -1091,7 +1111,9 @@ void scene_painter::special() {
             for (int k = 0; k < 5; k++) fill_rect(c, 441 + k * 6, 408 + k * 12, 147 - k * 12, 10, shade(rgb(180, 170, 156), 1.0f - k * 0.1f));
             break;
         case 95:
-            cliff_face(340, 700, 150, 520, rgb(150, 140, 128));
+            // the cliff ahead, with the door at the end of the path
+            cliff_face(300, 720, -10, H + 50, rgb(150, 140, 128));
+            doorway(vx - 22, H - 20, vx + 22, H + 48, rgb(120, 86, 56), true);
             break;
         case 96:
             cliff_face(300, 720, -10, 560, rgb(150, 140, 128));
