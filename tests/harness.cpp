@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,9 +17,13 @@ namespace fs = std::filesystem;
 
 static std::deque<event> queue;
 static std::string dir;
+static std::function<void()> refill;
+static long events_taken = 0;
 
 static bool harness_source(event& e) {
+    if (queue.empty() && refill) refill();
     if (!queue.empty()) {
+        events_taken++;
         e = queue.front();
         queue.pop_front();
         return true;
@@ -27,6 +32,14 @@ static bool harness_source(event& e) {
     e = event{};
     e.id = EVENT_TICK;
     return true;
+}
+
+static void prepare(int run_startup);
+
+void harness_start_in(const std::string& folder) {
+    dir = folder;
+    if (chdir(dir.c_str()) != 0) std::perror("chdir");
+    prepare(1);
 }
 
 void harness_start(int run_startup) {
@@ -52,6 +65,10 @@ void harness_start(int run_startup) {
             if (!std::getenv("QUILLORA_KEEP_TEST_DIR")) fs::remove_all(dir, ec);
         });
     }
+    prepare(run_startup);
+}
+
+static void prepare(int run_startup) {
     queue.clear();
     platform_set_exit_handler([](int code) { throw program_ended{code}; });
     platform_use_virtual_clock(1);
@@ -67,6 +84,9 @@ void harness_start(int run_startup) {
 }
 
 const std::string& harness_dir() { return dir; }
+
+void harness_set_refill(std::function<void()> f) { refill = std::move(f); }
+long harness_events_taken() { return events_taken; }
 
 static void push(int id, int data, int x = 0, int y = 0) {
     event e;
