@@ -151,9 +151,9 @@ struct lights_screen : testing::Test {
     }
     // Enters scene 32 as the walk does and runs the intro until the board plays.
     void open_puzzle() {
-        program = "puzzle";
-        puzzle_name = "lights";
-        return_program = "scene";
+        go_to_scene(32);
+        ASSERT_EQ(program, "puzzle");
+        ASSERT_EQ(puzzle_name, "lights");
         for (int i = 0; i < 400 && lights_stage < 4; i++) harness_pass();
         ASSERT_EQ(lights_stage, 4);
     }
