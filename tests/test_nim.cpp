@@ -307,10 +307,11 @@ TEST_F(nim, lever_drag_is_decided_in_later_passes) {
 TEST_F(nim, lever_drag_ends_on_leaving) {
     enter("nim2d");
     nim2d_reset();
-    harness_click(centre_x(nim2d_levers[2]), centre_y(nim2d_levers[2]));
+    int x = centre_x(nim2d_levers[2]), y = centre_y(nim2d_levers[2]);
+    harness_click(x, y);
     harness_settle();
     ASSERT_EQ(nim2d_drag, 1);
-    harness_click(500, 700, 2);
+    harness_click(x, y, 2);   // leave without moving
     harness_settle();
     EXPECT_EQ(nim2d_drag, 0);
     enter("nim2d");
