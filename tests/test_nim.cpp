@@ -374,7 +374,18 @@ void click_a_piece() {
 }
 
 TEST_F(nim, nim2d_played_to_four_wins_plays_its_movie_and_returns) {
-    enter("nim2d");
+    // From its scene: with the hexagon2 puzzle solved, scene 4 shows the game's hotspot.
+    for (int i = 1; i < max_puzzles; i++)
+        if (puzzles[i].name == "hexagon2") puzzles[i].solved = 1;
+    program = "scene";
+    go_to_scene(4);
+    pointer_on = 1;
+    harness_pass();
+    harness_click(1000, 290);
+    harness_settle();
+    ASSERT_EQ(program, "game");
+    ASSERT_EQ(game_name, "nim2d");
+    ASSERT_NE(nim2d_empty_img, nullptr);
     const rect_type& lever2 = nim2d_levers[2];
     for (int round = 1; round <= 4; round++) {
         ASSERT_EQ(nim2d_lever, 2);
