@@ -449,6 +449,7 @@ TEST_F(nim, wizard_without_a_piece_to_take_stops_the_program) {
             nim3d_heaps[2] = 1;
         }
         int code = -1;
+        testing::internal::CaptureStderr();
         try {
             for (int i = 0; i < 100; i++) {
                 platform_advance_clock(20);
@@ -457,7 +458,9 @@ TEST_F(nim, wizard_without_a_piece_to_take_stops_the_program) {
         } catch (const program_ended& e) {
             code = e.code;
         }
+        std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, fatal_exit_code) << g;
+        EXPECT_NE(said.find(c.text), std::string::npos) << said;
     }
 }
 
