@@ -22,7 +22,6 @@ canvas panel() {
 
 void save_masked(canvas& c, const std::string& path) {
     canvas hard = hard_mask(c);
-    lift_black(hard);
     save_png(hard, path);
 }
 
