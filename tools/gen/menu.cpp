@@ -103,11 +103,12 @@ void make_wizard() {
     const int w = 984, h = 660;
     canvas c(w, h, 0);
     // the panel for the help lines and the story's first column
-    fill_round_rect(c, 20, 296, 492, 318, 24, rgb(40, 36, 70));
-    fill_round_rect(c, 26, 302, 480, 306, 20, rgb(24, 26, 52));
-    add_noise(c, 26, 302, 480, 306, 6, 601, 12);
+    // the two panels join into one
+    fill_round_rect(c, 20, 296, 544, 318, 24, rgb(40, 36, 70));
     fill_round_rect(c, 514, 0, 466, 656, 24, rgb(40, 36, 70));
+    fill_round_rect(c, 26, 302, 532, 306, 20, rgb(24, 26, 52));
     fill_round_rect(c, 520, 6, 454, 644, 20, rgb(24, 26, 52));
+    add_noise(c, 26, 302, 532, 306, 6, 601, 12);
     add_noise(c, 520, 6, 454, 644, 6, 602, 12);
     wizard_figure(c, 30, 34, 0.88f, rgb(70, 60, 170), rgb(76, 66, 180));
     // the arm reaching to the ball
