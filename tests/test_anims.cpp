@@ -23,7 +23,9 @@ protected:
     }
     void place(int n) {
         scene = n;
-        scene_img = load_scene_image(n);
+        picture* p = load_scene_image(n);
+        free_picture(scene_img);
+        scene_img = p;
         program = "scene";
     }
     // One pass of the screen, `ms` after the one before.

@@ -26,17 +26,33 @@ protected:
         harness_start();
         option_slide = 0;
         program = "scene";
+        for (int i = 0; i < max_scenes; i++) start_scenes[i] = scenes[i];
+        for (int i = 0; i < max_hotspots; i++) start_hotspots[i] = hotspots[i];
+        for (int i = 0; i < max_overlays; i++) start_overlays[i] = overlays[i];
+        for (int i = 0; i < max_puzzles; i++) start_puzzles[i] = puzzles[i];
+        for (int i = 0; i < max_games; i++) start_games[i] = games[i];
     }
+    scene_type start_scenes[max_scenes];
+    hotspot_type start_hotspots[max_hotspots];
+    overlay_type start_overlays[max_overlays];
+    puzzle_type start_puzzles[max_puzzles];
+    games_type start_games[max_games];
     // Puts the player in scene n without any rule of arrival.
     void place(int n) {
         scene = n;
         previous_scene = 0;
-        scene_img = load_scene_image(n);
+        picture* p = load_scene_image(n);
+        free_picture(scene_img);
+        scene_img = p;
         program = "scene";
     }
     // A fresh world: tables rebuilt, box and keypad forgotten.
     void fresh_world() {
-        build_world_tables();
+        for (int i = 0; i < max_scenes; i++) scenes[i] = start_scenes[i];
+        for (int i = 0; i < max_hotspots; i++) hotspots[i] = start_hotspots[i];
+        for (int i = 0; i < max_overlays; i++) overlays[i] = start_overlays[i];
+        for (int i = 0; i < max_puzzles; i++) puzzles[i] = start_puzzles[i];
+        for (int i = 0; i < max_games; i++) games[i] = start_games[i];
         box_progress = 0;
         door_digits = "";
     }

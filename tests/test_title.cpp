@@ -16,6 +16,14 @@
 
 namespace {
 
+std::string progress_file(const std::string& program_line, int scene_line) {
+    std::string s = "1000000000000000\r\n1000000000000000\r\n";
+    for (int i = 3; i <= 34; i++) s += "0\r\n";
+    s += program_line + "\r\n" + std::to_string(scene_line) + "\r\n";
+    for (int i = 37; i <= 71; i++) s += (i == 40 ? "0" : "") + std::string("\r\n");
+    return s;
+}
+
 class title : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,6 +47,19 @@ protected:
         ASSERT_GT(run_until([] { return icons_state == 1; }), 0);
         harness_settle();
     }
+    // Picks character k with a progress file saved on the screen
+    // program_line in scene scene_line; the run must go on in `after`.
+    void resume(int k, const std::string& program_line, int scene_line, const std::string& after) {
+        harness_write_file(std::string(icons_table[k].name) + ".txt", progress_file(program_line, scene_line));
+        reach_choice();
+        pick(k);
+        EXPECT_EQ(player_icon.name, icons_table[k].name);
+        EXPECT_GT(run_until([] { return program != "icons" && program != "anim"; }), 0);
+        EXPECT_EQ(program, after);
+        EXPECT_EQ(scene, scene_line);
+        EXPECT_EQ(show_intro, 0);
+        EXPECT_TRUE(puzzles[1].solved);
+    }
     // Picks character k by clicking in the middle of its box.
     void pick(int k) {
         const icons_row_type& r = icons_table[k];
@@ -47,13 +68,6 @@ protected:
     }
 };
 
-std::string progress_file(const std::string& program_line, int scene_line) {
-    std::string s = "1000000000000000\r\n1000000000000000\r\n";
-    for (int i = 3; i <= 34; i++) s += "0\r\n";
-    s += program_line + "\r\n" + std::to_string(scene_line) + "\r\n";
-    for (int i = 37; i <= 71; i++) s += (i == 40 ? "0" : "") + std::string("\r\n");
-    return s;
-}
 
 TEST_F(title, ends_on_the_501st_drawn_pass_with_music_off) {
     harness_pass(1);   // loads, draws nothing
@@ -67,10 +81,10 @@ TEST_F(title, ends_on_the_501st_drawn_pass_with_music_off) {
 TEST_F(title, click_in_any_pass_moves_on) {
     for (int passes_before : {0, 1, 40}) {
         SCOPED_TRACE(passes_before);
-        harness_start();
+        program = "title";
         title_state = 0;
         title_alpha = 0;
-        harness_pass(passes_before);
+        for (int i = 0; i < passes_before; i++) title_frame();
         left_click = 1;
         title_frame();
         EXPECT_EQ(program, "icons");
@@ -133,36 +147,9 @@ TEST_F(title, new_player_glows_flies_and_starts_the_intro) {
     EXPECT_EQ(program, "intro");
 }
 
-TEST_F(title, saved_player_resumes_where_it_was_saved) {
-    struct resume_case {
-        int k;
-        const char* program_line;
-        int scene_line;
-        const char* program_after;
-    } cases[] = {
-        {2, "scene", 11, "scene"},
-        {4, "game_book", 40, "game_book"},
-        {6, "anim", 45, "scene"},
-    };
-    for (const resume_case& c : cases) {
-        SCOPED_TRACE(c.program_line);
-        harness_start();
-        option_music = 0;
-        title_state = 0;
-        title_alpha = 0;
-        icons_state = -1;
-        icons_alpha = 0;
-        player_icon = icon_type();
-        harness_write_file(std::string(icons_table[c.k].name) + ".txt", progress_file(c.program_line, c.scene_line));
-        reach_choice();
-        pick(c.k);
-        EXPECT_EQ(player_icon.name, icons_table[c.k].name);
-        EXPECT_EQ(run_until([] { return program != "icons" && program != "anim"; }) > 0, true);
-        EXPECT_EQ(program, c.program_after);
-        EXPECT_EQ(scene, c.scene_line);
-        EXPECT_TRUE(puzzles[1].solved);
-    }
-}
+TEST_F(title, saved_player_resumes_in_the_scene_where_it_was_saved) { resume(2, "scene", 11, "scene"); }
+TEST_F(title, saved_player_resumes_in_the_saved_screen) { resume(4, "game_book", 40, "game_book"); }
+TEST_F(title, saved_player_inside_an_animation_resumes_in_the_scene) { resume(6, "anim", 45, "scene"); }
 
 TEST_F(title, click_during_the_glow_skips_the_flight) {
     reach_choice();
@@ -178,8 +165,7 @@ TEST_F(title, corner_icon_opens_the_menu_and_keeps_the_way_back) {
     int w = picture_width(player_icon.img), h = picture_height(player_icon.img);
     player_icon.x1 = 10;
     player_icon.y1 = 768 - h - 10;
-    platform_push_event(event{EVENT_MOUSE_MOVE, 0, 10 + w / 2, player_icon.y1 + h / 2});
-    poll_event();
+    move_pointer(10 + w / 2, player_icon.y1 + h / 2);
 
     struct icon_case {
         const char* program;
@@ -209,8 +195,7 @@ TEST_F(title, corner_icon_opens_the_menu_and_keeps_the_way_back) {
     EXPECT_EQ(mouse_over_player_icon(), 1);
 
     // Away from the icon a click is left alone.
-    platform_push_event(event{EVENT_MOUSE_MOVE, 0, 600, 300});
-    poll_event();
+    move_pointer(600, 300);
     program = "scene";
     left_click = 1;
     player_icon_update();

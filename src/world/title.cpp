@@ -45,9 +45,11 @@ static void draw_faded(picture* p, float x, float y, float alpha) {
 void title_frame() {
     if (title_state == 0) {
         play_music("pizz");
-        title_bgd_img = load_picture(data_dir + "images/title/bgd.png", 0);
-        title_word1_img = load_picture(data_dir + "images/title/quillora.png", PIC_MASKED | PIC_FILTERED);
-        title_word2_img = load_picture(data_dir + "images/title/fernhaven.png", PIC_MASKED | PIC_FILTERED);
+        if (!title_bgd_img) title_bgd_img = load_picture(data_dir + "images/title/bgd.png", 0);
+        if (!title_word1_img)
+            title_word1_img = load_picture(data_dir + "images/title/quillora.png", PIC_MASKED | PIC_FILTERED);
+        if (!title_word2_img)
+            title_word2_img = load_picture(data_dir + "images/title/fernhaven.png", PIC_MASKED | PIC_FILTERED);
         title_state = 1;
     } else {
         draw_picture(title_bgd_img, 0, 0);
