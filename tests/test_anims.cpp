@@ -19,6 +19,7 @@ class anims : public ::testing::Test {
 protected:
     void SetUp() override {
         harness_start();
+        option_sound = 0;
         program = "scene";
     }
     void place(int n) {

@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         harness_start();
         option_slide = 0;
+        option_sound = 0;
         program = "scene";
         for (int i = 0; i < max_scenes; i++) start_scenes[i] = scenes[i];
         for (int i = 0; i < max_hotspots; i++) start_hotspots[i] = hotspots[i];
@@ -237,6 +238,7 @@ TEST_F(scene_walk, hidden_hotspots_are_not_drawn_cues_and_take_no_click) {
     click(760, 650);
     EXPECT_EQ(program, "scene");
     EXPECT_EQ(left_click, 1);
+    left_click = 0;
 
     hotspot_show(88, 1);
     mouse_x = 760;
