@@ -92,7 +92,9 @@ TEST_F(scene_walk, moves_follow_the_exits) {
         place(c.from);
         c.move();
         EXPECT_EQ(scene, c.to);
-        if (c.to != c.from) EXPECT_EQ(previous_scene, c.from);
+        if (c.to != c.from) {
+            EXPECT_EQ(previous_scene, c.from);
+        }
     }
 }
 
@@ -211,8 +213,12 @@ TEST_F(scene_walk, hotspots_open_games_puzzles_and_places) {
         EXPECT_EQ(left_click, 0);
         EXPECT_EQ(return_program, "scene");
         EXPECT_EQ(program, c.program);
-        if (std::string(c.program) == "puzzle") EXPECT_EQ(puzzle_name, c.name);
-        if (std::string(c.program) == "game" || std::string(c.program) == "chess_movie") EXPECT_EQ(game_name, c.name);
+        if (std::string(c.program) == "puzzle") {
+            EXPECT_EQ(puzzle_name, c.name);
+        }
+        if (std::string(c.program) == "game" || std::string(c.program) == "chess_movie") {
+            EXPECT_EQ(game_name, c.name);
+        }
         EXPECT_EQ(scene, c.scene_after);
         EXPECT_EQ(previous_scene, 7);   // a straight move keeps the scene before
     }
@@ -273,7 +279,9 @@ TEST_F(scene_walk, rocks_roll_away_and_back) {
         EXPECT_EQ(program, "scene");
         EXPECT_FALSE(overlay_is_visible(c.s));
         EXPECT_FALSE(hotspot_is_visible(c.s, 1));
-        if (c.h2) EXPECT_TRUE(hotspot_is_visible(c.s, 2));
+        if (c.h2) {
+            EXPECT_TRUE(hotspot_is_visible(c.s, 2));
+        }
         if (c.s == 61) {
             scene_frame();
             EXPECT_EQ(scenes[61].f, 67);
@@ -287,7 +295,9 @@ TEST_F(scene_walk, rocks_roll_away_and_back) {
         finish_anim();
         EXPECT_TRUE(overlay_is_visible(c.s));
         EXPECT_TRUE(hotspot_is_visible(c.s, 1));
-        if (c.h2) EXPECT_FALSE(hotspot_is_visible(c.s, 2));
+        if (c.h2) {
+            EXPECT_FALSE(hotspot_is_visible(c.s, 2));
+        }
         if (c.s == 61) {
             scene_frame();
             EXPECT_EQ(scenes[61].f, 0);

@@ -120,7 +120,7 @@ TEST_F(title, click_outside_the_characters_does_nothing) {
     EXPECT_EQ(player_icon.name, "");
 }
 
-TEST_F(title, new_player_glows_flies_and_starts_the_intro) {
+TEST_F(title, new_player_glows_flies_reads_the_intro_and_walks) {
     reach_choice();
     pick(1);
     EXPECT_EQ(player_icon.name, "Zelby");
@@ -145,6 +145,15 @@ TEST_F(title, new_player_glows_flies_and_starts_the_intro) {
     int flight = run_until([] { return program != "anim"; });
     EXPECT_NEAR(flight, 100, 2);
     EXPECT_EQ(program, "intro");
+
+    // Out of the intro into the first scene, and a walk along the beach.
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+    harness_key(KEY_RIGHT);
+    harness_settle();
+    EXPECT_EQ(scene, 34);
+    EXPECT_EQ(previous_scene, 33);
 }
 
 TEST_F(title, saved_player_resumes_in_the_scene_where_it_was_saved) { resume(2, "scene", 11, "scene"); }
