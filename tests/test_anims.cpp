@@ -68,6 +68,20 @@ TEST_F(anims, overlay_animation_runs_its_row_in_200_steps) {
     }
 }
 
+TEST_F(anims, every_row_has_its_pictures) {
+    for (int i = 0; overlay_anim_table[i].name[0]; i++) {
+        const anim_row_type& row = overlay_anim_table[i];
+        SCOPED_TRACE(row.name);
+        start_overlay_anim(row.name, 0);
+        EXPECT_NE(anim.img, nullptr);
+        if (row.foreground[0]) {
+            ASSERT_NE(anim.overlay, nullptr);
+            EXPECT_EQ(picture_width(anim.overlay), 1024);
+            EXPECT_EQ(picture_height(anim.overlay), 768);
+        }
+    }
+}
+
 TEST_F(anims, steps_wait_for_the_clock_and_the_first_is_at_once) {
     place(51);
     start_overlay_anim("51_rock", 0);
