@@ -8,6 +8,10 @@ packages=(
   libvorbis-dev libgtest-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
 )
+# The fuzz targets also need clang and its sanitizer runtimes.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -29,6 +29,14 @@ static bool harness_source(event& e) {
     return true;
 }
 
+static void prepare(int run_startup);
+
+void harness_start_in(const std::string& folder) {
+    dir = folder;
+    if (chdir(dir.c_str()) != 0) std::perror("chdir");
+    prepare(1);
+}
+
 void harness_start(int run_startup) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -52,6 +60,10 @@ void harness_start(int run_startup) {
             if (!std::getenv("QUILLORA_KEEP_TEST_DIR")) fs::remove_all(dir, ec);
         });
     }
+    prepare(run_startup);
+}
+
+static void prepare(int run_startup) {
     queue.clear();
     platform_set_exit_handler([](int code) { throw program_ended{code}; });
     platform_use_virtual_clock(1);

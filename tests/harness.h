@@ -11,6 +11,8 @@
 // link to the generated ones; runs the start-up. `run_startup` 0 only
 // prepares the folder and the platform seams (for tests of start-up itself).
 void harness_start(int run_startup = 1);
+// Starts the game again in an existing program folder (its saves kept).
+void harness_start_in(const std::string& folder);
 // The temporary program folder (the current folder after harness_start).
 const std::string& harness_dir();
 

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <bitset>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
 #include "harness.h"
 #include "puzzles/lights.h"
-#include "puzzles/puzzle_deps.h"
+#include "shell/flags.h"
 #include "shell/tables.h"
+#include "shell/progress.h"
 #include "world/scene_walk.h"
+#include "world/title.h"
 
 namespace {
 
@@ -248,4 +251,106 @@ TEST_F(lights_screen, sky_rises_every_two_seconds_and_stops_at_460) {
     platform_advance_clock(1);
     lights_draw();
     EXPECT_EQ(lights_sky_y, -1);
+}
+// ---------------------------------------------------------------- a whole run with the drive tool
+
+namespace {
+
+// Runs the drive tool on a script in the current program folder.
+int drive(const std::string& script) {
+    harness_write_file("script.txt", script);
+    std::string cmd = std::string(QUILLORA_GAME_DIR) + "/quillora-drive --dir . script.txt > drive.log 2>&1";
+    return std::system(cmd.c_str());
+}
+
+// A new player picks the first character, skips the story and turns left
+// from scene 33 into scene 32, where the puzzle opens; a click ends the
+// intro crossfade and the board is scrambled.
+const char* drive_to_board =
+    "seed 7\n"
+    "tick 3\n"
+    "click 512 384\n"     // title: on to the character choice
+    "tick 2\n"
+    "click 512 384\n"     // the choice fades in at once
+    "tick 2\n"
+    "click 290 170\n"     // the first character
+    "tick 2\n"
+    "click 290 170\n"     // no flight
+    "tick 2\n"
+    "rclick 512 384\n"    // past the story, into scene 33
+    "tick 2\n"
+    "move 1000 20\n"
+    "key left\n"          // scene 32
+    "tick 2\n"
+    "click 1000 20\n"     // the crossfade into the room ends
+    "tick 3\n";
+
+// The lit candles of a presented frame: a lit candle's flame covers the
+// point a little above its wick.
+std::vector<int> lit_in_shot(const std::string& png) {
+    pixmap* pm = load_pixmap(png);
+    std::vector<int> lit(26, 0);
+    if (!pm) return lit;
+    const float scale[6] = {0, 0.38f, 0.44f, 0.6f, 0.76f, 1.0f};
+    const int ox[6] = {0, 28, 30, 36, 47, 58}, oy[6] = {0, -2, -8, -12, -12, -12};
+    for (int k = 1; k <= 25; k++) {
+        int r = (k - 1) / 5 + 1;
+        int x = lights_rects[k][0] + ox[r] + int(8 * scale[r]);
+        int y = lights_rects[k][1] + oy[r] + int(44 * scale[r]);
+        uint32_t p = read_pixel(pm, x, y);
+        int red = (p >> 16) & 255, green = (p >> 8) & 255, blue = p & 255;
+        lit[k] = red > 200 && green > 90 && blue < 200;
+    }
+    free_pixmap(pm);
+    return lit;
+}
+
+}  // namespace
+
+TEST(lights_drive, a_new_player_solves_the_room_and_the_solution_is_kept) {
+    harness_start(0);
+    platform_start();
+    ASSERT_EQ(drive(std::string(drive_to_board) + "shot board.png\nquit\n"), 0) << harness_read_file("drive.log");
+    std::vector<int> lit = lit_in_shot("board.png");
+    int lit_count = 0;
+    lights_build_candles();
+    for (int k = 1; k <= 25; k++) {
+        lights_candles[k].visible = lit[k];
+        lit_count += lit[k];
+    }
+    ASSERT_LT(lit_count, 25);
+    std::vector<int> presses;
+    ASSERT_TRUE(solve_board(presses));
+
+    // The same run again (the same seed gives the same board), solved by clicks.
+    std::string script = drive_to_board;
+    for (int k : presses) {
+        int x = (lights_rects[k][0] + lights_rects[k][2]) / 2, y = (lights_rects[k][1] + lights_rects[k][3]) / 2;
+        script += "click " + std::to_string(x) + " " + std::to_string(y) + "\ntick 1\n";
+    }
+    script += "move 1000 20\ntick 600\nshot solved.png\n";   // the clue fades in over ten seconds
+    script += "key escape escape\n";                          // quit and save
+    ASSERT_EQ(drive(script), 0) << harness_read_file("drive.log");
+    lit = lit_in_shot("solved.png");
+    for (int k = 1; k <= 25; k++) EXPECT_EQ(lit[k], 1) << "candle " << k;
+    pixmap* pm = load_pixmap("solved.png");
+    uint32_t clue = read_pixel(pm, 200, 100);   // inside the clue at (40, 40)
+    free_pixmap(pm);
+    EXPECT_GT((clue >> 16) & 255, 180u);         // the light parchment, not the dark wall
+
+    // A new start reads the progress file, written now that the room is solved,
+    // and opens the way from scene 78 to 79 again.
+    std::string player;
+    for (const std::string& f : list_folder("."))
+        if (f.size() > 4 && f.substr(f.size() - 4) == ".txt" && f != "options.txt" && f != "script.txt")
+            player = f.substr(0, f.size() - 4);
+    ASSERT_FALSE(player.empty()) << "no progress file";
+    std::string progress = harness_read_file(player + ".txt");
+    harness_start();
+    harness_write_file(player + ".txt", progress);
+    EXPECT_EQ(scenes[78].f, 0);
+    player_icon.name = player;
+    load_progress();
+    EXPECT_EQ(puzzle_is_solved("lights"), 1);
+    EXPECT_EQ(scenes[78].f, 79);
 }

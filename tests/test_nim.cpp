@@ -319,6 +319,108 @@ TEST_F(nim, lever_drag_ends_on_leaving) {
     EXPECT_EQ(nim2d_lever, 2);
 }
 
+TEST_F(nim, screen_shows_the_pieces_the_lever_and_the_coins) {
+    const struct {
+        const char* game;
+        int piece, empty_slot;
+        int lever_x, lever_y;   // the ball of lever 3
+        const char* shot;
+    } cases[] = {{"nim2d", 1, 13, 984, 390, "nim2d.png"}, {"nim3d", 1, 12, 1002, 423, "nim3d.png"}};
+    for (const auto& c : cases) {
+        std::string g = c.game;
+        enter(g);
+        games[game_index].wins = 2;
+        rect_type* slots = g == "nim2d" ? nim2d_slots : nim3d_slots;
+        rect_type* coins = g == "nim2d" ? nim2d_coins : nim3d_coins;
+        if (g == "nim2d") nim2d_position({1, 2, 3, 4, 5, 6, 7, 8}, 3); else nim3d_position(3, 4, 6, 3);
+        harness_move(600, 700);
+        harness_settle();
+        harness_shot(c.shot);
+        pixmap* full = load_pixmap("images/" + g + "/pieces.png");
+        pixmap* empty = load_pixmap("images/" + g + "/empty.png");
+        ASSERT_NE(full, nullptr);
+        ASSERT_NE(empty, nullptr);
+        auto rgb = [](uint32_t p) { return p & 0xFFFFFF; };
+        int px = centre_x(slots[c.piece]), py = centre_y(slots[c.piece]);
+        EXPECT_EQ(rgb(harness_pixel(px, py)), rgb(read_pixel(full, px, py))) << g;
+        EXPECT_NE(rgb(read_pixel(full, px, py)), rgb(read_pixel(empty, px, py))) << g;
+        int ex = centre_x(slots[c.empty_slot]), ey = centre_y(slots[c.empty_slot]);
+        EXPECT_EQ(rgb(harness_pixel(ex, ey)), rgb(read_pixel(empty, ex, ey))) << g;
+        EXPECT_NE(rgb(harness_pixel(c.lever_x, c.lever_y)), rgb(read_pixel(empty, c.lever_x, c.lever_y))) << g;
+        // Two wins: coins 1 and 2 shown, 3 not.
+        for (int i = 1; i <= 3; i++) {
+            int cx = coins[i].x1 + 9, cy = coins[i].y1 + 9;
+            if (i <= 2) EXPECT_NE(rgb(harness_pixel(cx, cy)), rgb(read_pixel(empty, cx, cy))) << g << i;
+            else EXPECT_EQ(rgb(harness_pixel(cx, cy)), rgb(read_pixel(empty, cx, cy))) << g << i;
+        }
+        free_pixmap(full);
+        free_pixmap(empty);
+    }
+}
+
+// Clicks a piece that the hit test gives to its own slot.
+void click_a_piece() {
+    for (int i = 1; i <= 21; i++) {
+        if (!nim2d_slots[i].visible) continue;
+        mouse_x = centre_x(nim2d_slots[i]);
+        mouse_y = centre_y(nim2d_slots[i]);
+        if (nim2d_hit_test() != "piece" + std::to_string(i)) continue;
+        harness_click(mouse_x, mouse_y);
+        harness_settle();
+        return;
+    }
+    FAIL() << "no piece to click";
+}
+
+TEST_F(nim, nim2d_played_to_four_wins_plays_its_movie_and_returns) {
+    enter("nim2d");
+    const rect_type& lever2 = nim2d_levers[2];
+    for (int round = 1; round <= 4; round++) {
+        ASSERT_EQ(nim2d_lever, 2);
+        // Whoever faces a multiple of 4 loses: start only when it is not one.
+        int dx = nim2d_remaining % 4 ? 20 : -20;
+        harness_click(centre_x(lever2), centre_y(lever2));
+        harness_move(centre_x(lever2) + dx, centre_y(lever2));
+        harness_settle();
+        for (int turn = 0; turn < 20 && !nim2d_over; turn++) {
+            for (int i = 0; i < 300 && nim2d_lever == 1; i++) harness_pass();
+            if (nim2d_over) break;
+            ASSERT_EQ(nim2d_lever, 3);
+            int take = nim2d_remaining % 4;
+            ASSERT_NE(take, 0) << "the player faces a lost position";
+            for (int k = 0; k < take; k++) click_a_piece();
+            if (take < 3 && nim2d_remaining > 0) {
+                harness_click(centre_x(nim2d_levers[3]), centre_y(nim2d_levers[3]));
+                harness_settle();
+            }
+        }
+        ASSERT_EQ(nim2d_over, 1);
+        EXPECT_EQ(games[game_index].wins, round);
+        if (round < 4) {
+            harness_click(836, 531);   // new round
+            harness_settle();
+        }
+    }
+    harness_pass();
+    EXPECT_EQ(program, "movie");
+    EXPECT_EQ(games[game_index].state, 3);
+    long presents = flip_count();
+    harness_pass(30);
+    EXPECT_GT(flip_count(), presents + 30);   // the movie presents its frames
+    harness_shot("nim2d_movie.png");
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "game");
+    // Back in the game: wins still 4 and no second reward until a new round.
+    harness_pass(3);
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(games[game_index].wins, 4);
+    harness_click(836, 531);
+    harness_settle();
+    EXPECT_EQ(games[game_index].wins, 0);
+    EXPECT_EQ(nim2d_reward_started, 0);
+}
+
 TEST_F(nim, wizard_without_a_piece_to_take_stops_the_program) {
     const struct {
         const char* game;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "puzzles/puzzle_deps.h"
+#include "shell/flags.h"
 #include "puzzles/puzzle_frame.h"
 #include "world/scene_walk.h"
 

@@ -155,7 +155,10 @@ TEST_F(rewards, kaleid_lens_shows_the_picture_as_the_platform_turns_it) {
     std::copy(img.begin(), img.end(), pixmap_pixels(pm));
     picture* pic = picture_from_pixmap(pm);
     mid_handle(pic);
-    std::vector<uint32_t> mask(128 * 128, 0);   // the whole quarter shows
+    // The wedge below the quarter's diagonal shows; white hides the rest.
+    std::vector<uint32_t> mask(128 * 128, 0xFFFFFFFFu);
+    for (int y = 0; y < 128; y++)
+        for (int x = 0; x <= y; x++) mask[y * 128 + x] = 0xFF000000u;
     std::vector<uint32_t> lens(256 * 256);
     const int mx = 400, my = 420;
     for (int angle : {0, 30, 90, 145}) {
@@ -167,7 +170,7 @@ TEST_F(rewards, kaleid_lens_shows_the_picture_as_the_platform_turns_it) {
         kaleid_build_lens(lens.data(), img.data(), w, h, mask.data(), mx, my, 512, 384, angle);
         int far = 0;
         for (int y = 4; y < 124; y += 7)
-            for (int x = 4; x < 124; x += 7) {
+            for (int x = 1; x < y; x += 7) {
                 uint32_t want = read_pixel(screen, x, y), got = lens[y * 256 + x];
                 if (std::abs(pos_x(want) - pos_x(got)) > 1 || std::abs(pos_y(want) - pos_y(got)) > 1) far++;
             }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -290,4 +291,28 @@ TEST(sound_lists, scene_lists) {
     for (int n : {3, 32, 5, 85, 0}) EXPECT_FALSE(scene_in_list(n, sea_scenes)) << n;
     for (int n : {40, 41, 42, 44, 45, 46, 47, 48, 49, 51, 52}) EXPECT_TRUE(scene_in_list(n, bird_scenes)) << n;
     for (int n : {4, 43, 50, 1, 5}) EXPECT_FALSE(scene_in_list(n, bird_scenes)) << n;
+}
+
+TEST(sound_files, every_sound_the_program_names_is_in_the_resource_folder) {
+    // The tests run in the game's folder, beside the generated resources.
+    std::vector<std::string> files = {"sound/lever_bk.wav", "sound/lever_fd.wav", "sound/click.ogg",
+                                      "sound/ping.ogg",     "sound/beep.wav",     "sound/magic.ogg",
+                                      "sound/cello.ogg",    "sound/chimes.ogg",   "sound/sea/waves.ogg",
+                                      "sound/birds/dingo.ogg", "music/guitar.ogg"};
+    for (int k = 1; k <= 5; k++)
+        files.push_back("sound/sea/seagull" + std::to_string(k) + (k == 2 || k == 5 ? ".ogg" : ".wav"));
+    for (int k = 1; k <= 9; k++) files.push_back("sound/birds/" + std::to_string(k) + ".wav");
+    for (auto& f : files) {
+        std::FILE* in = std::fopen(f.c_str(), "rb");
+        ASSERT_NE(in, nullptr) << f;
+        char magic[4] = {0};
+        size_t got = std::fread(magic, 1, 4, in);
+        std::fseek(in, 0, SEEK_END);
+        long size = std::ftell(in);
+        std::fclose(in);
+        EXPECT_EQ(got, 4u) << f;
+        std::string want = f.substr(f.size() - 3) == "ogg" ? "OggS" : "RIFF";
+        EXPECT_EQ(std::string(magic, 4), want) << f;
+        EXPECT_GT(size, 1000) << f;
+    }
 }

@@ -14,7 +14,7 @@
 #include "shell/flags.h"
 #include "shell/progress.h"
 #include "shell/tables.h"
-#include "stubs/world_icon.h"
+#include "world/title.h"
 
 namespace world_test {
 

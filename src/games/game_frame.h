@@ -29,7 +29,8 @@ void start_reward();                    // rewards
 enum game_gate_kind {
     GATE_NONE = 0,      // the game hit-tests every click first
     GATE_ICON = 1,      // a click over the icon is left for the corner icon
-    GATE_CANS = 2       // only the new-round click (on the water) is gated
+    GATE_CANS = 2       // only the new-round click (on the water) is gated: the
+                        // game tests the icon itself for that click
 };
 
 // How a game leaves on a right click.

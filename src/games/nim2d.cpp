@@ -175,7 +175,7 @@ void nim2d_move() {
         nim2d_wizard_plan = nim2d_plan(nim2d_remaining);
         nim2d_last_ms = now - 1;
     }
-    if (!game_step_due(now, nim2d_last_ms, 1000)) return;
+    if (!game_step_due(now, nim2d_last_ms, game_rules("nim2d").wizard_ms)) return;
     int s = rand_int(1, 21);
     int misses = 0;
     while (!nim2d_slots[s].visible) {

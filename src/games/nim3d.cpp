@@ -214,7 +214,7 @@ void nim3d_move() {
         nim3d_plan(nim3d_heaps, nim3d_wizard_heap, nim3d_wizard_plan);
         nim3d_last_ms = now - 1;
     }
-    if (!game_step_due(now, nim3d_last_ms, 1000)) return;
+    if (!game_step_due(now, nim3d_last_ms, game_rules("nim3d").wizard_ms)) return;
     int s = rand_int(1, 21);
     int misses = 0;
     while (!(nim3d_slots[s].visible && nim3d_slots[s].heap == nim3d_wizard_heap)) {

@@ -105,8 +105,7 @@ int drive_key_code(const std::string& name) {
     return 0;
 }
 
-int drive_parse_line(const std::string& line, drive_step& step, std::string& error) {
-    step = drive_step{};
+static int parse(const std::string& line, drive_step& step, std::string& error) {
     std::istringstream in(line);
     std::string verb;
     if (!(in >> verb) || verb[0] == '#') return 1;
@@ -178,10 +177,17 @@ int drive_parse_line(const std::string& line, drive_step& step, std::string& err
     }
     if (in >> extra) {
         error = "unexpected " + extra + " after " + verb;
-        step = drive_step{};
         return 0;
     }
     return 1;
+}
+
+int drive_parse_line(const std::string& line, drive_step& step, std::string& error) {
+    step = drive_step{};
+    error.clear();
+    if (parse(line, step, error)) return 1;
+    step = drive_step{};
+    return 0;
 }
 
 void drive_install(std::istream& in, const std::string& shot_dir) {

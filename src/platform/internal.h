@@ -55,5 +55,7 @@ void input_reset_state();
 const char* latin1_to_utf8(const std::string& s);
 // Called after a window event that may have disturbed the render target.
 void rebind_back_buffer();
+// 1 while millisecs() answers virtual time.
+int virtual_clock_on();
 
 }  // namespace plat

@@ -37,6 +37,7 @@ int back_index = 0;
 int buffer_w = 0, buffer_h = 0;
 int disp_open = 0, disp_w = 0, disp_h = 0, disp_depth = 0, disp_hz = 0;
 int vsync_now = -1;
+int headless = 0;
 long flips = 0;
 std::string title = "";
 
@@ -52,15 +53,16 @@ SDL_Rect clip_rect = {0, 0, 0, 0};
 int clear_r = 0, clear_g = 0, clear_b = 0;
 font* cur_font = nullptr;
 
-std::unordered_set<picture*> all_pictures;
-std::unordered_set<pixmap*> all_pixmaps;
-std::unordered_set<font*> all_fonts;
+// Registries of everything handed out; never destroyed, so that records the
+// game still holds at exit stay reachable.
+std::unordered_set<picture*>& all_pictures = *new std::unordered_set<picture*>;
+std::unordered_set<pixmap*>& all_pixmaps = *new std::unordered_set<pixmap*>;
+std::unordered_set<font*>& all_fonts = *new std::unordered_set<font*>;
 
 // Reused scratch buffers, so that drawing does not allocate once warm.
 std::vector<uint32_t> scratch;
 std::vector<SDL_FRect> rects_scratch;
 std::vector<SDL_Point> points_scratch;
-std::vector<SDL_FPoint> fpoints_scratch;
 
 SDL_Texture* back_tex() { return buffers[back_index]; }
 SDL_Texture* front_tex() { return buffers[back_index ^ 1]; }
@@ -359,6 +361,8 @@ int open_display(int width, int height, int depth, int hz) {
             return 0;
         }
         vsync_now = -1;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        headless = !driver || !std::strcmp(driver, "dummy") || !std::strcmp(driver, "offscreen");
     }
     SDL_SetRenderTarget(renderer, nullptr);
     int ok = 1;
@@ -400,7 +404,8 @@ void set_window_title(const std::string& t) {
 void flip(int vsync) {
     flips++;
     if (!renderer || !back_tex()) return;
-    int want = vsync ? 1 : 0;
+    // Headless runs and the virtual clock have no display to wait for.
+    int want = vsync && !headless && !plat::virtual_clock_on() ? 1 : 0;
     if (want != vsync_now) {
         SDL_RenderSetVSync(renderer, want);
         vsync_now = want;
@@ -634,7 +639,7 @@ void draw_rect(float x, float y, float w, float h, int filled) {
 void draw_oval(float x, float y, float w, float h, int filled) {
     if (!renderer || w <= 0 || h <= 0) return;
     set_draw_color();
-    float rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
+    float rx = w / 2, ry = h / 2, cx = x + rx;
     if (filled) {
         rects_scratch.clear();
         int rows = int(std::ceil(h));
@@ -649,13 +654,15 @@ void draw_oval(float x, float y, float w, float h, int filled) {
         if (!rects_scratch.empty()) SDL_RenderFillRectsF(renderer, rects_scratch.data(), int(rects_scratch.size()));
         return;
     }
+    // Through pixel centres: the outline touches the box's edges.
+    float px = x + (w - 1) / 2, py = y + (h - 1) / 2, prx = (w - 1) / 2, pry = (h - 1) / 2;
     int n = std::max(16, int(2 * (w + h)));
-    fpoints_scratch.resize(n + 1);
+    points_scratch.resize(n + 1);
     for (int i = 0; i <= n; i++) {
-        float a = float(2 * M_PI) * i / n;
-        fpoints_scratch[i] = {cx + (rx - 0.5f) * std::cos(a), cy + (ry - 0.5f) * std::sin(a)};
+        double a = 2 * M_PI * i / n;
+        points_scratch[i] = {int(std::lround(px + prx * std::cos(a))), int(std::lround(py + pry * std::sin(a)))};
     }
-    SDL_RenderDrawLinesF(renderer, fpoints_scratch.data(), n + 1);
+    SDL_RenderDrawLines(renderer, points_scratch.data(), n + 1);
 }
 
 void draw_line(float x1f, float y1f, float x2f, float y2f, int last_pixel) {
@@ -794,8 +801,9 @@ struct text_entry {
 
 namespace {
 const size_t text_cache_limit = 400;
-std::list<text_entry> text_lru;   // most recently used first
-std::unordered_map<text_entry*, std::list<text_entry>::iterator> text_pos;
+std::list<text_entry>& text_lru = *new std::list<text_entry>;   // most recently used first
+std::unordered_map<text_entry*, std::list<text_entry>::iterator>& text_pos =
+    *new std::unordered_map<text_entry*, std::list<text_entry>::iterator>;
 std::string utf8_buf;
 
 void drop_entry(std::list<text_entry>::iterator it) {

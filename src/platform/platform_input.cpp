@@ -291,13 +291,19 @@ int live_mouse_y() {
     return mouse_y_live;
 }
 
+// Moving the pointer is not input: the motion the system reports for the
+// warp is dropped, so that it makes no pass of its own.
 void move_pointer(int x, int y) {
+    if (plat::window && plat::renderer) {
+        plat::pump();
+        int wx = x, wy = y;
+        SDL_RenderLogicalToWindow(plat::renderer, float(x), float(y), &wx, &wy);
+        SDL_WarpMouseInWindow(plat::window, wx, wy);
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_MOUSEMOTION);
+    }
     mouse_x_live = x;
     mouse_y_live = y;
-    if (!plat::window || !plat::renderer) return;
-    int wx = x, wy = y;
-    SDL_RenderLogicalToWindow(plat::renderer, float(x), float(y), &wx, &wy);
-    SDL_WarpMouseInWindow(plat::window, wx, wy);
 }
 
 void hide_pointer() {
@@ -346,6 +352,8 @@ void platform_use_virtual_clock(int on) {
     if (on && !virtual_clock) virtual_ms = uint32_t(millisecs());
     virtual_clock = on ? 1 : 0;
 }
+
+int plat::virtual_clock_on() { return virtual_clock; }
 
 void platform_advance_clock(int ms) { virtual_ms += uint32_t(ms); }
 

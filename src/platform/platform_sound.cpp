@@ -20,7 +20,7 @@ namespace {
 const int mixer_channels = 32;
 int audio_ok = 0;
 unsigned generation[mixer_channels] = {};
-std::unordered_set<sound*> all_sounds;
+std::unordered_set<sound*>& all_sounds = *new std::unordered_set<sound*>;   // never destroyed
 
 // The mixer channel a handle stands for, or -1 when it is stale or invalid.
 int channel_of(int handle) {

@@ -1,7 +1,9 @@
 #include "puzzles/lights.h"
 
-#include "puzzles/puzzle_deps.h"
 #include "puzzles/puzzle_frame.h"
+#include "shell/fades.h"
+#include "shell/flags.h"
+#include "shell/sound.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"
@@ -160,7 +162,7 @@ void lights_frame() {
     if (lights_stage == 1) {
         if (!lights_unlit0_img)
             lights_unlit0_img = load_picture(data_dir + "images/lights/unlit0.png", PIC_MASKED | PIC_FILTERED);
-        start_crossfade(puzzle_scene_picture(), lights_unlit0_img, 50);
+        start_crossfade(scene_img, lights_unlit0_img, 50);
         lights_stage = 2;
     } else if (lights_stage == 2) {
         if (crossfade_step()) {

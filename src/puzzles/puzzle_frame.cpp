@@ -2,7 +2,9 @@
 
 #include <climits>
 
-#include "puzzles/puzzle_deps.h"
+#include "shell/fades.h"
+#include "shell/flags.h"
+#include "shell/sound.h"
 #include "shell/helpers.h"
 #include "world/scene_walk.h"
 #include "world/title.h"
@@ -101,7 +103,7 @@ int puzzle_leave(const std::string& name) {
 // ---------------------------------------------------------------- save files
 
 std::string puzzle_save_path(const std::string& name) {
-    return user_dir + puzzle_player_name() + "_" + name + ".txt";
+    return user_dir + player_icon.name + "_" + name + ".txt";
 }
 
 void puzzle_write_lines(const std::string& path, const std::vector<std::string>& lines) {

@@ -94,10 +94,3 @@ int puzzle_parse_int(const std::string& text, int& value);
 int puzzle_values_in_range(const std::vector<int>& values, int first, int last, int lo, int hi);
 // values[first..first + n - 1] hold each of 1..n exactly once.
 int puzzle_values_permutation(const std::vector<int>& values, int first, int n);
-
-// ---------------------------------------------------------------- the world, through its owners
-
-// The player's name, which starts every save file's name.
-std::string puzzle_player_name();
-// The picture of the current scene.
-picture* puzzle_scene_picture();

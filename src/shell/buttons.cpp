@@ -2,7 +2,7 @@
 
 #include "shell/helpers.h"
 
-void play_click();   // shell/sound
+#include "shell/sound.h"
 
 button_type buttons[max_buttons + 1];
 int button_count = 0;

@@ -2,7 +2,7 @@
 
 #include "world/scene_walk.h"
 
-void stop_music();   // shell/sound
+#include "shell/sound.h"
 
 fadein_type fadein;
 crossfade_type crossfade;

@@ -4,7 +4,7 @@
 #include "shell/fades.h"
 #include "world/title.h"
 
-void stop_music();   // shell/sound
+#include "shell/sound.h"
 
 movie_type movie;
 int movie_state = 0;

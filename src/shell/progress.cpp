@@ -3,11 +3,8 @@
 #include "shell/flags.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
-#include "stubs/world_icon.h"
 #include "world/scene_walk.h"
-
-void hotspot_show(int n, int k);
-void overlay_show(int n);
+#include "world/title.h"
 
 std::string start_program;
 int show_intro = 0;
@@ -79,8 +76,6 @@ std::string next_line(text_file* f) {
     if (file_eof(f)) return "";
     return read_line(f);
 }
-
-int next_int(text_file* f) { return to_int(next_line(f)); }
 
 int clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
@@ -187,46 +182,46 @@ void load_progress() {
         progress_go_to_scene(33);
         show_intro = 1;
     } else {
-        puzzles_found_from_string(next_line(f));
-        puzzles_solved_from_string(next_line(f));
+        // The whole file first: what follows may leave by a fatal error.
+        std::string line[progress_lines + 1];
+        for (int i = 1; i <= progress_lines; i++) line[i] = next_line(f);
+        close_file(f);
+        auto number = [&](int i) { return to_int(line[i]); };
+
+        puzzles_found_from_string(line[1]);
+        puzzles_solved_from_string(line[2]);
         reapply_world();
         for (int i = 1; i <= world_games; i++) {
-            int state = next_int(f);
-            int wins = next_int(f);
             if (games[i].name == "") continue;
-            games[i].state = clamp(state, 0, 3);
-            games[i].wins = clamp(wins, 0, 4);
+            games[i].state = clamp(number(2 * i + 1), 0, 3);
+            games[i].wins = clamp(number(2 * i + 2), 0, 4);
         }
-        std::string screen = resume_screen(next_line(f));
-        int n = next_int(f);
+        std::string screen = resume_screen(line[35]);
+        int n = number(36);
         if (n < 2 || n > 96) n = 33;
         progress_go_to_scene(n);
-        std::string g = next_line(f);
-        std::string p = next_line(f);
-        std::string back = next_line(f);
-        game_name = game_known(g) ? g : "";
-        puzzle_name = puzzle_known(p) ? p : "";
-        reward_return_program = progress_screen_known(back) ? back : "";
+        game_name = game_known(line[37]) ? line[37] : "";
+        puzzle_name = puzzle_known(line[38]) ? line[38] : "";
+        reward_return_program = progress_screen_known(line[39]) ? line[39] : "";
         // A screen that shows a game or a puzzle needs one to show.
         if ((screen == "game" || screen == "how_to_play" || screen == "how_to_win" || screen == "movie") &&
             game_name == "")
             screen = "scene";
         if ((screen == "puzzle" || screen == "puzzle_notes") && puzzle_name == "") screen = "scene";
         start_program = screen;
-        int before = next_int(f);
+        int before = number(40);
         previous_scene = (before >= 2 && before <= 96) ? before : 0;
-        menu_visits = next_int(f);
-        sums_found = next_line(f);
-        chess_experienced = next_int(f);
-        cards_mode = next_int(f);
-        cards_experienced_deal = next_int(f);
-        cards_novice_deal = next_int(f);
-        cards_wins_experienced = next_int(f);
-        cards_wins_novice = next_int(f);
-        cards_novice_part = next_int(f);
-        for (int c = 0; c <= 12; c++) xox_weights_table[1][c] = next_int(f);
-        for (int s = 1; s <= 9; s++) seq_state[s] = next_int(f);
-        close_file(f);
+        menu_visits = number(41);
+        sums_found = line[42];
+        chess_experienced = number(43);
+        cards_mode = number(44);
+        cards_experienced_deal = number(45);
+        cards_novice_deal = number(46);
+        cards_wins_experienced = number(47);
+        cards_wins_novice = number(48);
+        cards_novice_part = number(49);
+        for (int c = 0; c <= 12; c++) xox_weights_table[1][c] = number(50 + c);
+        for (int s = 1; s <= 9; s++) seq_state[s] = number(62 + s);
     }
     if (games_count_mastered() > 14) scenes[27].l = 26;
 }

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "shell/helpers.h"
+#include "world/title.h"
 
 // The swap puzzle's whole picture, shown by "#" lines of its notes page.
 extern picture* swap_picture_img;
@@ -18,8 +19,8 @@ std::string page_img_name;
 int reveal_pictures = 0;
 
 // The player's name and small picture for "@" and "%%%".
-static std::string page_player_name() { return ""; }
-static picture* page_player_img() { return nullptr; }
+static std::string page_player_name() { return player_icon.name; }
+static picture* page_player_img() { return player_icon.img; }
 
 int read_text_lines(const std::string& path) {
     if (path == text_lines_path) return text_lines_count;
@@ -146,11 +147,15 @@ void wrap_lines(const std::vector<std::string>& lines, int x, int y, int width) 
 
 // ---------------------------------------------------------------- pages
 
-// The picture named by a "%" or "#" line; the last one is kept.
+// The picture named by a "%" or "#" line. page_img keeps the last one; a
+// page that names several pictures keeps them all loaded, so that drawing it
+// every pass loads nothing and no picture is freed while the page shows it.
 static picture* page_picture(const std::string& name) {
+    static auto* loaded = new std::map<std::string, picture*>;   // kept for the run
     if (name != page_img_name) {
-        free_picture(page_img);
-        page_img = load_picture(data_dir + name, PIC_MASKED | PIC_FILTERED);
+        auto it = loaded->find(name);
+        if (it == loaded->end()) it = loaded->emplace(name, load_picture(data_dir + name, PIC_MASKED | PIC_FILTERED)).first;
+        page_img = it->second;
         page_img_name = name;
     }
     return page_img;

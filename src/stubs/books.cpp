@@ -9,36 +9,7 @@
 
 #define WEAK __attribute__((weak))
 
-// world tables and flags
-WEAK int puzzle_is_found(const std::string&) { return 0; }
-WEAK int puzzle_is_solved(const std::string&) { return 0; }
-WEAK void puzzle_clear_finale(const std::string&) {}
-WEAK int puzzle_book_highest_found() { return 0; }
-WEAK int puzzles_count_found() { return 0; }
-WEAK int games_any_found() { return 0; }
-WEAK int games_any_mastered() { return 0; }
-WEAK int games_count_mastered() { return 0; }
-
-// character, scenes, sound
-WEAK icon_type player_icon;
-WEAK picture* load_scene_image(int) { return nullptr; }
-WEAK picture* scene_img = nullptr;
-WEAK void play_beep() {}
-
-// text pages and buttons
-WEAK int reveal_pictures = 0;
-WEAK void draw_text_page(const std::string&, int, int, int, int, int, picture*, int, int, int, int) {}
-WEAK void draw_text_box(const std::vector<std::string>&, int, int, int, int, int, int) {}
-WEAK void wrap_lines(const std::vector<std::string>&, int, int, int) {}
-WEAK void add_button(const std::string&, const std::string&, const std::string&, int, int, int, int) {}
-WEAK void draw_buttons(const std::string&) {}
-WEAK std::string clicked_button(const std::string&) { return ""; }
-
 // puzzles the book opens
-WEAK picture* lights_sky_img = nullptr;
-WEAK int lights_stage = 0;
-WEAK void lights_load() {}
-WEAK void lights_reset() {}
 WEAK int cubes_faces_loaded() { return 0; }
 WEAK int cubes_is_solved() { return 0; }
 WEAK void cubes_reset() {}

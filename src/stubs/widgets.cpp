@@ -4,9 +4,6 @@
 
 #include "shell/helpers.h"
 
-__attribute__((weak)) void play_click() {}
-__attribute__((weak)) void stop_music() {}
 __attribute__((weak)) picture* swap_picture_img = nullptr;
 __attribute__((weak)) void swap_layout() {}
 __attribute__((weak)) void swap_new_picture() {}
-__attribute__((weak)) void go_to_scene(int n) {}

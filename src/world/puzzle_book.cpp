@@ -51,58 +51,80 @@ void puzzle_book_draw() {
     }
 }
 
+namespace {
+
+int lights_loaded() { return lights_sky_img != nullptr; }
+void lights_reset_to_play() {
+    lights_reset();
+    lights_stage = 4;
+}
+int queens_loaded() { return queens_grid_img != nullptr; }
+int sums_loaded() { return sums_bgd_img != nullptr; }
+int sums_all_targets() { return sums_found == "11111111"; }
+int colours_loaded() { return colours_bgd_img != nullptr; }
+int pairs_loaded() { return pairs_first_img() != nullptr; }
+int words_loaded() { return words_bgd_img != nullptr; }
+int swap_loaded() { return swap_tiles_img != nullptr; }
+int soma_loaded() { return soma_bgd_img != nullptr; }
+int hidden_loaded() { return hidden_scene_img != nullptr; }
+int coins_loaded() { return coins_board_img != nullptr; }
+int code_loaded() { return code_sign_img != nullptr; }
+int tunes_loaded() { return tunes_buttons_off_img != nullptr; }
+int seq_loaded() { return seq_first_img() != nullptr; }
+void oct_reset_shattered() {
+    oct_reset();
+    oct_start_shatter();
+}
+void hexagon2_reset_shattered() {
+    hexagon2_reset();
+    hexagon2_start_shatter();
+}
+void seq_reset_all() {
+    seq_clear_states();
+    seq_reset();
+}
+
+}  // namespace
+
+puzzle_rule_type puzzle_book_rules[17] = {
+    {},
+    {"lights", 1, RESET_ALWAYS, lights_loaded, lights_load, nullptr, lights_reset_to_play},
+    {"cubes", 0, RESET_IF_SOLVED, cubes_faces_loaded, nullptr, cubes_is_solved, cubes_reset},
+    {"oct", 0, RESET_IF_SOLVED, oct_pieces_built, nullptr, oct_is_solved, oct_reset_shattered},
+    {"queens", 1, RESET_ALWAYS, queens_loaded, queens_load, nullptr, queens_reset},
+    {"hexagon2", 0, RESET_IF_SOLVED, hexagon2_pieces_built, nullptr, hexagon2_is_solved, hexagon2_reset_shattered},
+    {"sums", 1, RESET_IF_DONE, sums_loaded, sums_load, sums_all_targets, sums_reset},
+    {"colours", 1, RESET_ALWAYS, colours_loaded, colours_load, nullptr, colours_reset},
+    {"pairs", 1, RESET_ALWAYS, pairs_loaded, pairs_load, nullptr, pairs_reset},
+    {"words", 0, RESET_IF_SOLVED, words_loaded, nullptr, words_is_solved, words_reset},
+    {"swap", 0, RESET_IF_SOLVED, swap_loaded, nullptr, swap_is_solved, swap_new_picture},
+    {"soma", 1, RESET_ALWAYS, soma_loaded, soma_load, nullptr, soma_reset},
+    {"hidden", 1, RESET_ALWAYS, hidden_loaded, hidden_load, nullptr, hidden_reset},
+    {"coins", 1, RESET_ALWAYS, coins_loaded, coins_load, nullptr, coins_reset},
+    {"code", 1, RESET_ALWAYS, code_loaded, code_load, nullptr, code_reset},
+    {"tunes", 1, RESET_ALWAYS, tunes_loaded, tunes_load, nullptr, tunes_reset},
+    {"seq", 1, RESET_ALWAYS, seq_loaded, seq_load, nullptr, seq_reset_all},
+};
+
 void puzzle_book_apply_rule(const std::string& name) {
-    if (name == "lights") {
-        if (!lights_sky_img) lights_load();
-        lights_reset();
-        lights_stage = 4;
-    } else if (name == "cubes") {
-        if (cubes_faces_loaded() && cubes_is_solved()) cubes_reset();
-    } else if (name == "oct") {
-        if (oct_pieces_built() && oct_is_solved()) {
-            oct_reset();
-            oct_start_shatter();
+    for (int n = 1; n <= 16; n++) {
+        const puzzle_rule_type& r = puzzle_book_rules[n];
+        if (name != r.name) continue;
+        if (r.load_here && !r.loaded()) r.load();
+        switch (r.reset_when) {
+        case RESET_ALWAYS:
+            r.reset();
+            break;
+        case RESET_IF_SOLVED:
+            // These load themselves on their first frame; a board that is
+            // not loaded yet, or not solved, is kept as it is.
+            if (r.loaded() && r.solved()) r.reset();
+            break;
+        case RESET_IF_DONE:
+            if (r.solved()) r.reset();
+            break;
         }
-    } else if (name == "queens") {
-        if (!queens_grid_img) queens_load();
-        queens_reset();
-    } else if (name == "hexagon2") {
-        if (hexagon2_pieces_built() && hexagon2_is_solved()) {
-            hexagon2_reset();
-            hexagon2_start_shatter();
-        }
-    } else if (name == "sums") {
-        if (!sums_bgd_img) sums_load();
-        if (sums_found == "11111111") sums_reset();
-    } else if (name == "colours") {
-        if (!colours_bgd_img) colours_load();
-        colours_reset();
-    } else if (name == "pairs") {
-        if (!pairs_first_img()) pairs_load();
-        pairs_reset();
-    } else if (name == "words") {
-        if (words_bgd_img && words_is_solved()) words_reset();
-    } else if (name == "swap") {
-        if (swap_tiles_img && swap_is_solved()) swap_new_picture();
-    } else if (name == "soma") {
-        if (!soma_bgd_img) soma_load();
-        soma_reset();
-    } else if (name == "hidden") {
-        if (!hidden_scene_img) hidden_load();
-        hidden_reset();
-    } else if (name == "coins") {
-        if (!coins_board_img) coins_load();
-        coins_reset();
-    } else if (name == "code") {
-        if (!code_sign_img) code_load();
-        code_reset();
-    } else if (name == "tunes") {
-        if (!tunes_buttons_off_img) tunes_load();
-        tunes_reset();
-    } else if (name == "seq") {
-        if (!seq_first_img()) seq_load();
-        seq_clear_states();
-        seq_reset();
+        return;
     }
 }
 

@@ -23,6 +23,24 @@ int puzzle_book_cell_at(int x, int y);
 // Opens puzzle n (1..16): program, return_program, scene, puzzle_name, the
 // finale flag, "please wait", then the puzzle's load and reset rule.
 void puzzle_book_open(int n);
+// Each puzzle's rule for being opened from the book: whether the book loads
+// it (when its sentinel says it is not loaded yet) and when it resets it.
+enum puzzle_reset_rule {
+    RESET_ALWAYS = 1,      // always
+    RESET_IF_SOLVED = 2,   // only when already loaded and solved
+    RESET_IF_DONE = 3,     // only when all its targets are made (`solved` answers that)
+};
+struct puzzle_rule_type {
+    const char* name = "";
+    int load_here = 0;
+    int reset_when = 0;
+    int (*loaded)() = nullptr;
+    void (*load)() = nullptr;
+    int (*solved)() = nullptr;
+    void (*reset)() = nullptr;
+};
+// Rows 1..16 in the order of the puzzles table.
+extern puzzle_rule_type puzzle_book_rules[17];
 // The load and reset rule of the named puzzle alone.
 void puzzle_book_apply_rule(const std::string& name);
 std::vector<std::string> puzzle_book_help_lines();

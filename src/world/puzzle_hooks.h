@@ -14,10 +14,7 @@
 #include "shell/state.h"
 
 // lights
-extern picture* lights_sky_img;
-extern int lights_stage;
-void lights_load();
-void lights_reset();
+#include "puzzles/lights.h"
 
 // cubes
 int cubes_faces_loaded();   // 1 when cubes_faces holds its pictures

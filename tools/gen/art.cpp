@@ -215,3 +215,27 @@ void flowers(canvas& c, float x, float y, float w, float h, int count, uint64_t 
         fill_circle(c, px, py, s * 0.35f, rgb(240, 200, 60));
     }
 }
+
+void noisy_polygon(canvas& c, const std::vector<std::pair<float, float>>& pts, uint32_t colour, int amount,
+                   uint64_t seed, float scale) {
+    if (pts.size() < 3) return;
+    float x0 = pts[0].first, x1 = x0, y0 = pts[0].second, y1 = y0;
+    for (auto& p : pts) x0 = std::min(x0, p.first), x1 = std::max(x1, p.first), y0 = std::min(y0, p.second), y1 = std::max(y1, p.second);
+    int bx = int(std::floor(std::max(0.0f, x0))), by = int(std::floor(std::max(0.0f, y0)));
+    int bw = int(std::ceil(std::min(float(c.w), x1))) - bx + 1, bh = int(std::ceil(std::min(float(c.h), y1))) - by + 1;
+    if (bw <= 0 || bh <= 0) return;
+    canvas layer(bw, bh, 0);
+    std::vector<std::pair<float, float>> shifted;
+    for (auto& p : pts) shifted.push_back({p.first - bx, p.second - by});
+    fill_polygon(layer, shifted, colour);
+    // broad blotches plus a fine grain
+    add_noise(layer, 0, 0, float(bw), float(bh), amount, seed, scale * 4);
+    add_noise(layer, 0, 0, float(bw), float(bh), std::max(1, amount / 3), seed + 1, std::max(1.5f, scale / 3));
+    blit(c, layer, bx, by);
+}
+
+void corner_label(canvas& c, const std::string& s) {
+    int w = text_width(s, 16, "sans-bold");
+    fill_round_rect(c, 6, 6, float(w + 12), 22, 6, rgb(30, 30, 40, 110));
+    text(c, s, 12, 8, 16, rgb(250, 248, 235), "sans-bold");
+}

@@ -37,3 +37,8 @@ void boulder(canvas& c, float x, float y, float w, float h, uint32_t colour, uin
 void grass_tufts(canvas& c, float x, float y, float w, float h, int count, uint32_t colour, uint64_t seed);
 // Flowers dotted over a band.
 void flowers(canvas& c, float x, float y, float w, float h, int count, uint64_t seed);
+// A polygon with a soft painted texture (noise applied to the shape only).
+void noisy_polygon(canvas& c, const std::vector<std::pair<float, float>>& pts, uint32_t colour, int amount,
+                   uint64_t seed, float scale = 6.0f);
+// A small shadowed label in the top-left corner (the scene's number).
+void corner_label(canvas& c, const std::string& s);

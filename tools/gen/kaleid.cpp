@@ -20,8 +20,8 @@ void make_picture() {
             c.at(x, y) = hsv(hue, 0.55f, 0.6f);
         }
     gen_rng r(4102);
-    for (int k = 0; k < 900; k++) {
-        float cx = r.uniform(0, s), cy = r.uniform(0, s), rad = r.uniform(6, 48);
+    for (int k = 0; k < 1600; k++) {
+        float cx = r.uniform(0, s), cy = r.uniform(0, s), rad = r.uniform(4, 40);
         uint32_t col = hsv(r.uniform(0, 360), r.uniform(0.5f, 1.0f), r.uniform(0.6f, 1.0f), r.range(150, 230));
         switch (k % 4) {
         case 0: fill_circle(c, cx, cy, rad, col); break;

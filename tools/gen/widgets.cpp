@@ -134,8 +134,11 @@ void make_arrows() {
     }
     const int cell = 76;
     canvas up(cell, cell, 0), down(cell, cell, 0);
-    line(up, 1, cell - 1.0f, cell - 1.0f, 1, 6, rgb(236, 36, 30));
-    line(down, 1, 1, cell - 1.0f, cell - 1.0f, 6, rgb(236, 36, 30));
+    // A chain piece is drawn 2 pixels left of the centre it starts from and
+    // 2 pixels below the square it spans, so the bands that run from centre
+    // to centre lie on y = cell - x (up) and y = x - 4 (down).
+    line(up, 0, float(cell), float(cell), 0, 6, rgb(236, 36, 30));
+    line(down, 3, -1, cell + 1.0f, cell - 3.0f, 6, rgb(236, 36, 30));
     save_png(up, "images/arrow/up.png");
     save_png(down, "images/arrow/down.png");
 }

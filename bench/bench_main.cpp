@@ -1,0 +1,182 @@
+// Frame-cost benchmark: runs every screen headless on the software renderer
+// for a fixed number of passes, idle and with the mouse moving, and prints
+// the CPU cost of a pass against a floor measured in the same run.
+//
+//   quillora-bench [--passes N] [--csv FILE]
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "games/nim2d.h"
+#include "games/nim3d.h"
+#include "harness.h"
+#include "shell/helpers.h"
+#include "shell/tables.h"
+#include "world/scene_walk.h"
+#include "world/title.h"
+
+namespace {
+
+const auto process_start = std::chrono::steady_clock::now();
+
+double cpu_ms() {
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+struct row {
+    std::string screen;
+    std::string input;
+    double median = 0, worst = 0;
+};
+
+struct stats {
+    double median, worst;
+};
+
+stats measure(int passes, bool moving, const std::function<void()>& before_pass) {
+    std::vector<double> t;
+    t.reserve(passes);
+    for (int i = 0; i < passes; i++) {
+        if (moving) harness_move(200 + (i * 37) % 600, 150 + (i * 23) % 450);
+        double a = cpu_ms();
+        if (before_pass) before_pass();
+        main_pass();
+        t.push_back(cpu_ms() - a);
+    }
+    std::sort(t.begin(), t.end());
+    return {t[t.size() / 2], t.back()};
+}
+
+void choose_player(const std::string& name) { player_icon.name = name; }
+
+struct screen_case {
+    const char* name;
+    std::function<void()> setup;
+    std::function<void()> every_pass;   // keeps the screen on (for screens that hand over)
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int passes = 200;
+    std::string csv = "bench.csv";
+    for (int i = 1; i < argc; i++) {
+        if (!std::strcmp(argv[i], "--passes") && i + 1 < argc) passes = std::max(10, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--csv") && i + 1 < argc) csv = argv[++i];
+    }
+
+    harness_start(1);
+    main_pass();
+    double first_present_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - process_start).count();
+    choose_player("bench");
+
+    std::vector<row> rows;
+    picture* floor_pic = load_picture("images/title/bgd.png");
+    program = "bench floor";
+    auto floor_pass = [&] { draw_picture(floor_pic, 0, 0); };
+    stats floor = measure(passes, false, floor_pass);
+    rows.push_back({"floor (one full-screen picture)", "idle", floor.median, floor.worst});
+
+    const screen_case screens[] = {
+        {"title", [] { program = "title"; }, nullptr},
+        {"icons", [] { program = "icons"; }, nullptr},
+        {"scene 2", [] { program = "scene"; go_to_scene(2); }, nullptr},
+        {"scene 40", [] { program = "scene"; go_to_scene(40); }, nullptr},
+        {"scene 78", [] { program = "scene"; go_to_scene(78); }, nullptr},
+        {"puzzle lights", [] { program = "puzzle"; puzzle_name = "lights"; }, nullptr},
+        {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
+        {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
+        {"game book", [] { program = "game_book"; }, nullptr},
+        {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
+        {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
+        {"options", [] { program = "options"; }, nullptr},
+        {"credits", [] { program = "credits"; }, nullptr},
+        {"rules page", [] { program = "how_to_play"; game_name = "nim2d"; }, nullptr},
+        {"story page", [] { program = "intro"; }, nullptr},
+        {"tutorial", [] { program = "tute"; game_name = "bs"; }, nullptr},
+        {"kaleidoscope", [] { game_name = "cans"; reward_return_program = "scene"; program = "kaleid"; }, nullptr},
+        {"movie nim2d", [] { game_name = "nim2d"; reward_return_program = "game"; program = "movie"; }, nullptr},
+        {"green door crossfade", [] { program = "green_door_crossfade"; }, nullptr},
+    };
+    for (const screen_case& s : screens) {
+        for (bool moving : {false, true}) {
+            s.setup();
+            main_pass();   // first frame loads the screen's pictures
+            std::string started = program;
+            stats st = measure(passes, moving, [&] {
+                if (program != started) s.setup();
+                if (s.every_pass) s.every_pass();
+            });
+            rows.push_back({s.name, moving ? "mouse moving" : "idle", st.median, st.worst});
+        }
+    }
+
+    // Peak memory after a walk through every scene.
+    program = "scene";
+    for (int n = 2; n <= 96; n++) {
+        go_to_scene(n);
+        program = "scene";
+        main_pass();
+    }
+    rusage ru;
+    getrusage(RUSAGE_SELF, &ru);
+    double peak_mb = ru.ru_maxrss / 1024.0;
+
+    // The Wizards' slowest moves.
+    std::vector<std::pair<std::string, double>> wizards;
+    {
+        double worst = 0;
+        for (int remaining = 1; remaining <= 30; remaining++) {
+            auto a = std::chrono::steady_clock::now();
+            volatile int r = nim2d_plan(remaining);
+            (void)r;
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+        }
+        wizards.push_back({"nim2d", worst});
+    }
+    {
+        double worst = 0;
+        for (int a1 = 0; a1 <= 7; a1++)
+            for (int b = 0; b <= 7; b++)
+                for (int c = 0; c <= 7; c++) {
+                    int heaps[4] = {0, a1, b, c};
+                    int heap = 0, count = 0;
+                    auto a = std::chrono::steady_clock::now();
+                    nim3d_plan(heaps, heap, count);
+                    worst = std::max(worst,
+                                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+                }
+        wizards.push_back({"nim3d", worst});
+    }
+
+    std::printf("%-34s %-13s %10s %10s %8s\n", "screen", "input", "median ms", "worst ms", "x floor");
+    FILE* out = std::fopen(csv.c_str(), "w");
+    if (out) std::fprintf(out, "screen,input,median_ms,worst_ms,ratio_to_floor\n");
+    for (const row& r : rows) {
+        double ratio = floor.median > 0 ? r.median / floor.median : 0;
+        std::printf("%-34s %-13s %10.3f %10.3f %8.2f\n", r.screen.c_str(), r.input.c_str(), r.median, r.worst, ratio);
+        if (out) std::fprintf(out, "%s,%s,%.4f,%.4f,%.3f\n", r.screen.c_str(), r.input.c_str(), r.median, r.worst, ratio);
+    }
+    std::printf("\nstart to first present: %.1f ms\n", first_present_ms);
+    std::printf("peak memory after walking every scene: %.1f MiB\n", peak_mb);
+    for (auto& [name, ms] : wizards) std::printf("slowest Wizard move, %s: %.4f ms\n", name.c_str(), ms);
+    if (out) {
+        std::fprintf(out, "start_to_first_present_ms,,%.2f,,\n", first_present_ms);
+        std::fprintf(out, "peak_memory_mib,,%.1f,,\n", peak_mb);
+        for (auto& [name, ms] : wizards) std::fprintf(out, "wizard_%s_slowest_ms,,%.4f,,\n", name.c_str(), ms);
+        std::fclose(out);
+        std::printf("table written to %s\n", csv.c_str());
+    }
+    platform_stop();
+    return 0;
+}

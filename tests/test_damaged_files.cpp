@@ -1,0 +1,186 @@
+// Every file the program reads, damaged in every way we can think of: the
+// program never crashes, never reaches outside its folder, and falls back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "harness.h"
+#include "shell/display.h"
+#include "shell/flags.h"
+#include "shell/progress.h"
+#include "shell/tables.h"
+#include "shell/text.h"
+#include "world/title.h"
+
+namespace {
+
+struct variant {
+    std::string name;
+    bool present;
+    std::string content;
+};
+
+std::vector<std::string> split_lines(const std::string& s) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == '\n') {
+            out.push_back(cur);
+            cur.clear();
+        } else if (c != '\r') {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+std::string join(const std::vector<std::string>& lines, const std::string& end) {
+    std::string s;
+    for (const auto& l : lines) s += l + end;
+    return s;
+}
+
+bool is_integer(const std::string& s) {
+    if (s.empty()) return false;
+    for (size_t i = (s[0] == '-') ? 1 : 0; i < s.size(); i++)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
+// The damaged versions of a good file.
+std::vector<variant> damage(const std::string& good) {
+    std::vector<variant> v;
+    std::vector<std::string> lines = split_lines(good);
+    v.push_back({"missing", false, ""});
+    v.push_back({"empty", true, ""});
+    for (size_t k = 1; k < lines.size(); k++)
+        v.push_back({"truncated after line " + std::to_string(k), true,
+                     join(std::vector<std::string>(lines.begin(), lines.begin() + long(k)), "\r\n")});
+    std::string cut = good.substr(0, good.size() / 2);   // in the middle of a line
+    v.push_back({"cut mid-line", true, cut});
+    std::string garbage;
+    uint32_t x = 12345;
+    for (int i = 0; i < 3000; i++) {
+        x = x * 1103515245u + 12345u;
+        garbage += char((x >> 16) & 255);
+    }
+    v.push_back({"garbage bytes", true, garbage});
+    for (const char* big : {"99999999999999999999", "2147483647", "-2147483648", "-1", "-99999999999999999"}) {
+        std::vector<std::string> l = lines;
+        for (auto& s : l)
+            if (is_integer(s)) s = big;
+        v.push_back({std::string("every number ") + big, true, join(l, "\r\n")});
+    }
+    {
+        std::vector<std::string> l = lines;
+        for (auto& s : l) s = "../../../../etc/" + s;
+        v.push_back({"paths in every line", true, join(l, "\r\n")});
+    }
+    v.push_back({"CR-only line ends", true, join(lines, "\r")});
+    v.push_back({"LF-only line ends", true, join(lines, "\n")});
+    v.push_back({"one enormous line", true, std::string(200000, '7')});
+    return v;
+}
+
+std::set<std::string> folder_listing() {
+    std::set<std::string> s;
+    for (auto& e : std::filesystem::directory_iterator(".")) s.insert(e.path().filename().string());
+    return s;
+}
+
+// A pass over some screens after loading, to use whatever was read.
+void play_a_little() {
+    for (int i = 0; i < 6; i++) {
+        harness_click(100 + i * 150, 300 + i * 40);
+        harness_click(512, 700, 2);
+    }
+    harness_settle();
+}
+
+TEST(damaged_files, options_and_refresh) {
+    harness_start(0);
+    for (const char* file : {"options.txt", "refresh.txt"}) {
+        for (const variant& v : damage(std::string(file) == "options.txt" ? "1\r\n0\r\n1\r\n" : "60\r\n")) {
+            SCOPED_TRACE(std::string(file) + ": " + v.name);
+            harness_start(0);
+            if (v.present) harness_write_file(file, v.content);
+            try {
+                startup(nullptr);
+                harness_pass(5);
+            } catch (const program_ended& e) {
+                FAIL() << "ended with status " << e.code;
+            }
+            EXPECT_EQ(display_width(), 1024);
+        }
+    }
+}
+
+TEST(damaged_files, progress_file) {
+    // A real file first: found and solved puzzles, some wins, a place.
+    harness_start();
+    player_icon.name = "tester";
+    puzzle_name = "lights";
+    puzzle_mark_found();
+    puzzle_mark_solved();
+    game_name = "nim2d";
+    game_mark_found();
+    game_record_win();
+    scene = 40;
+    save_progress();
+    std::string good = harness_read_file("tester.txt");
+    ASSERT_EQ(split_lines(good).size(), size_t(progress_lines));
+
+    for (const variant& v : damage(good)) {
+        SCOPED_TRACE("progress: " + v.name);
+        harness_start();
+        std::set<std::string> before = folder_listing();
+        if (v.present) harness_write_file("tester.txt", v.content);
+        player_icon.name = "tester";
+        try {
+            load_progress();
+            leave_icons_screen();
+            EXPECT_TRUE(progress_screen_known(program)) << program;
+            for (const std::string& name : {game_name, puzzle_name}) {
+                EXPECT_EQ(instr(name, "/"), 0) << name;
+                EXPECT_EQ(instr(name, "."), 0) << name;
+            }
+            EXPECT_GE(scene, 0);
+            EXPECT_LT(scene, max_scenes);
+            for (int i = 1; i < max_games; i++) {
+                EXPECT_GE(games[i].wins, 0);
+                EXPECT_LE(games[i].wins, 4);
+                EXPECT_GE(games[i].state, 0);
+                EXPECT_LE(games[i].state, 3);
+            }
+            play_a_little();
+        } catch (const program_ended& e) {
+            FAIL() << "ended with status " << e.code << " on screen " << program;
+        }
+        // Nothing new appears but the player's own files.
+        for (const std::string& f : folder_listing())
+            if (!before.count(f)) EXPECT_EQ(left(f, 6), "tester") << f;
+    }
+}
+
+TEST(damaged_files, text_pages) {
+    harness_start();
+    std::string good = "#Title line\r\nA line of text that is long enough to wrap across the page width.\r\n\r\n"
+                       "%images/white.bmp\r\nLast line\r\n";
+    for (const variant& v : damage(good)) {
+        if (!v.present) continue;   // a missing page is the documented fatal error
+        SCOPED_TRACE("page: " + v.name);
+        std::string path = "damaged_page_" + std::to_string(std::hash<std::string>()(v.name)) + ".txt";
+        harness_write_file(path, v.content);
+        try {
+            draw_text_page(path, 100, 100, 400, 700, 550, nullptr, 20, 20, 60, 0);
+            flip();
+        } catch (const program_ended& e) {
+            FAIL() << "ended with status " << e.code;
+        }
+        EXPECT_LE(text_lines_count, max_text_lines);
+    }
+}
+
+}  // namespace
