@@ -12,6 +12,7 @@
 #include "shell/helpers.h"
 #include "shell/state.h"
 #include "shell/tables.h"
+#include "world/title.h"
 
 namespace {
 
@@ -431,6 +432,24 @@ TEST_F(nim, nim2d_played_to_four_wins_plays_its_movie_and_returns) {
     harness_settle();
     EXPECT_EQ(games[game_index].wins, 0);
     EXPECT_EQ(nim2d_reward_started, 0);
+}
+
+TEST_F(nim, a_click_on_the_corner_icon_opens_the_menu_and_leaves_the_game_alone) {
+    enter("nim2d");
+    nim2d_position({19}, 3);
+    // The icon placed over a piece: the click goes to the icon.
+    player_icon.img = load_picture("images/icons/small/Drune.png", PIC_MASKED | PIC_FILTERED);
+    ASSERT_NE(player_icon.img, nullptr);
+    int cx = centre_x(nim2d_slots[19]), cy = centre_y(nim2d_slots[19]);
+    player_icon.x1 = cx - picture_width(player_icon.img) / 2;
+    player_icon.y1 = cy - picture_height(player_icon.img) / 2;
+    player_icon.x2 = player_icon.x1 + picture_width(player_icon.img);
+    player_icon.y2 = player_icon.y1 + picture_height(player_icon.img);
+    harness_click(cx, cy);
+    harness_settle();
+    EXPECT_EQ(program, "menu");
+    EXPECT_EQ(nim2d_slots[19].visible, 1);
+    EXPECT_EQ(nim2d_remaining, 1);
 }
 
 TEST_F(nim, wizard_without_a_piece_to_take_stops_the_program) {
