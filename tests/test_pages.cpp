@@ -126,8 +126,8 @@ TEST_F(pages, story_pages_follow_each_other_and_leave) {
 // Every authored page stays inside its page: the book pages inside the two
 // pages of the open book, the story pages clear of the "continue" button.
 TEST_F(pages, authored_pages_fit_their_areas) {
-    reveal_pictures = 0;
     const char* kinds[3] = {"how_to_play", "how_to_win", "puzzle_notes"};
+    for (int reveal = 0; reveal <= 1; reveal++)
     for (const char* kind : kinds) {
         for (int i = 1; i <= 16; i++) {
             std::string name = std::string(kind) == "puzzle_notes" ? puzzles[i].name : games[i].name;
@@ -136,10 +136,16 @@ TEST_F(pages, authored_pages_fit_their_areas) {
             ASSERT_NE(pic, nullptr) << path;
             set_font(font_text);
             int h = text_height();
+            reveal_pictures = reveal;
+            puzzle_name = "";   // the swap notes' whole picture is the swap puzzle's own
             EXPECT_LE(read_text_lines(path), max_text_lines) << path;
             auto ops = layout_text_page(path, 55, 60, 414, 652, 550, pic, 0, h, nullptr);
             EXPECT_GT(ops.size(), 3u) << path;
             for (const auto& op : ops) {
+                if (op.img) {
+                    EXPECT_LE(op.y + picture_height(op.img), 705) << path << ": a picture";
+                    continue;
+                }
                 if (op.text.empty()) continue;
                 int right_edge = op.x < 550 ? 469 : 964;
                 EXPECT_LE(op.x + text_width(op.text), right_edge) << path << ": " << op.text;
@@ -165,7 +171,7 @@ TEST_F(pages, authored_pages_fit_their_areas) {
 
 TEST_F(pages, frames) {
     // a rules page, a hints page and a notes page, revealed
-    for (const char* shot : {"how_to_play:chess", "how_to_win:bs", "puzzle_notes:swap", "puzzle_notes:lights"}) {
+    for (const char* shot : {"how_to_play:chess", "how_to_win:bs", "how_to_win:nim2d", "puzzle_notes:swap", "puzzle_notes:lights"}) {
         std::string s = shot;
         std::string kind = s.substr(0, s.find(':')), name = s.substr(s.find(':') + 1);
         program = kind;
