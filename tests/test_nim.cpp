@@ -307,10 +307,11 @@ TEST_F(nim, lever_drag_is_decided_in_later_passes) {
 TEST_F(nim, lever_drag_ends_on_leaving) {
     enter("nim2d");
     nim2d_reset();
-    harness_click(centre_x(nim2d_levers[2]), centre_y(nim2d_levers[2]));
+    int x = centre_x(nim2d_levers[2]), y = centre_y(nim2d_levers[2]);
+    harness_click(x, y);
     harness_settle();
     ASSERT_EQ(nim2d_drag, 1);
-    harness_click(500, 700, 2);
+    harness_click(x, y, 2);   // leave without moving
     harness_settle();
     EXPECT_EQ(nim2d_drag, 0);
     enter("nim2d");
@@ -373,7 +374,18 @@ void click_a_piece() {
 }
 
 TEST_F(nim, nim2d_played_to_four_wins_plays_its_movie_and_returns) {
-    enter("nim2d");
+    // From its scene: with the hexagon2 puzzle solved, scene 4 shows the game's hotspot.
+    for (int i = 1; i < max_puzzles; i++)
+        if (puzzles[i].name == "hexagon2") puzzles[i].solved = 1;
+    program = "scene";
+    go_to_scene(4);
+    pointer_on = 1;
+    harness_pass();
+    harness_click(1000, 290);
+    harness_settle();
+    ASSERT_EQ(program, "game");
+    ASSERT_EQ(game_name, "nim2d");
+    ASSERT_NE(nim2d_empty_img, nullptr);
     const rect_type& lever2 = nim2d_levers[2];
     for (int round = 1; round <= 4; round++) {
         ASSERT_EQ(nim2d_lever, 2);
@@ -437,6 +449,7 @@ TEST_F(nim, wizard_without_a_piece_to_take_stops_the_program) {
             nim3d_heaps[2] = 1;
         }
         int code = -1;
+        testing::internal::CaptureStderr();
         try {
             for (int i = 0; i < 100; i++) {
                 platform_advance_clock(20);
@@ -445,7 +458,9 @@ TEST_F(nim, wizard_without_a_piece_to_take_stops_the_program) {
         } catch (const program_ended& e) {
             code = e.code;
         }
+        std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, fatal_exit_code) << g;
+        EXPECT_NE(said.find(c.text), std::string::npos) << said;
     }
 }
 

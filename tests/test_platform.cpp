@@ -243,6 +243,11 @@ TEST(platform_display, scale_mirrors_and_rotation_turns_about_the_handle) {
     EXPECT_EQ(rgb_of(back_pixel(103, 100)), 0xFFFFFFu);
 
     cls();
+    draw_picture(p, -0.5f, 10.7f);   // fractions round down
+    EXPECT_EQ(rgb_of(back_pixel(0, 10)), 0xFFFFFFu);
+    EXPECT_EQ(rgb_of(back_pixel(3, 10)), 0u);
+
+    cls();
     set_scale(-1, 1);   // mirrored about the handle (top-left): covers x 96..99
     draw_picture(p, 100, 100);
     set_scale(1, 1);

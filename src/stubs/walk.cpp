@@ -16,7 +16,6 @@ WEAK std::string puzzle_at_current_scene() { return ""; }
 WEAK int puzzle_is_solved(const std::string&) { return 0; }
 WEAK int games_count_mastered() { return 0; }
 
-WEAK std::string start_program;
 WEAK int show_intro = 0;
 WEAK void load_progress() {}
 

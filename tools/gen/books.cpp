@@ -773,7 +773,6 @@ void make_game_frame() {
     int corners[4][2] = {{10, 10}, {w - 11, 10}, {10, h - 11}, {w - 11, h - 11}};
     for (auto& k : corners) fill_circle(band, float(k[0]), float(k[1]), 6, rgb(255, 240, 170));
     band = hard_mask(band);
-    lift_black(band);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
             bool inside = x >= 20 && x <= 233 && y >= 18 && y <= 169;

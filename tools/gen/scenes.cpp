@@ -239,7 +239,22 @@ struct scene_painter {
 
     // ------------------------------------------------------------ paths
 
-    void path_poly(const poly& p) { noisy_polygon(c, p, P.path, 10, uint64_t(n) * 3 + 9, 5); }
+    void path_poly(const poly& p) {
+        noisy_polygon(c, p, P.path, 10, uint64_t(n) * 3 + 9, 5);
+        if (reg != R_RUINS) return;
+        // paving: joints across the path, closer together in the distance
+        canvas joints(1024, 768, 0);
+        for (float y = 768; y > path_top(); y -= 8 + 40 * persp(y)) line(joints, 0, y, 1024, y, 1.5f, shade(P.path, 0.8f));
+        for (float x = -400; x < 1424; x += 60) line(joints, x, 768, vx + (x - vx) * 0.02f, path_top(), 1.2f, shade(P.path, 0.82f));
+        // keep only the joints that fall on this piece of path
+        canvas mask(1024, 768, 0);
+        fill_polygon(mask, p, rgb(255, 255, 255));
+        for (size_t i = 0; i < joints.px.size(); i++) {
+            uint32_t a = ((joints.px[i] >> 24) * (mask.px[i] >> 24)) / 255;
+            joints.px[i] = (joints.px[i] & 0xFFFFFF) | (a << 24);
+        }
+        blit(c, joints, 0, 0);
+    }
 
     float path_top() const { return land_top() + 4; }
 
@@ -512,8 +527,11 @@ struct scene_painter {
                 break;
             case M_SIGNPOST:
                 fill_rect(c, x - 5 * s, b - 200 * s, 10 * s, 200 * s, wood);
-                fill_polygon(c, {{x - 60 * s, b - 190 * s}, {x + 50 * s, b - 190 * s}, {x + 66 * s, b - 176 * s}, {x + 50 * s, b - 162 * s}, {x - 60 * s, b - 162 * s}}, rgb(190, 140, 90));
-                fill_polygon(c, {{x + 60 * s, b - 150 * s}, {x - 50 * s, b - 150 * s}, {x - 66 * s, b - 136 * s}, {x - 50 * s, b - 122 * s}, {x + 60 * s, b - 122 * s}}, rgb(180, 130, 84));
+                // square boards, so that nothing painted looks like the walk's arrows
+                fill_round_rect(c, x - 60 * s, b - 190 * s, 120 * s, 28 * s, 5 * s, rgb(190, 140, 90));
+                fill_round_rect(c, x - 52 * s, b - 150 * s, 104 * s, 28 * s, 5 * s, rgb(180, 130, 84));
+                for (int k = 0; k < 2; k++)
+                    line(c, x - 40 * s, b - (176 - k * 40) * s, x + 40 * s, b - (176 - k * 40) * s, 3 * s, rgb(110, 76, 46));
                 break;
             case M_HAYSTACK:
                 fill_ellipse(c, x, b - 50 * s, 72 * s, 60 * s, rgb(226, 190, 96));
@@ -719,6 +737,20 @@ struct scene_painter {
             float t = k / 10.0f;
             line(c, bx1 + (bx2 - bx1) * t, by2, -200 + 1424 * t, 768, 2, shade(floor, 0.85f));
         }
+        // a rug on the floor and two hangings on the back wall, in the region's colour
+        uint32_t cloth = reg == R_CANYON ? rgb(170, 60, 50) : reg == R_RUINS ? rgb(120, 70, 140)
+                       : reg == R_COAST ? rgb(60, 110, 170) : reg == R_FOREST ? rgb(70, 120, 60) : rgb(180, 90, 50);
+        fill_polygon(c, {{330, 560}, {694, 560}, {780, 740}, {244, 740}}, shade(cloth, 0.8f));
+        fill_polygon(c, {{344, 570}, {680, 570}, {760, 730}, {264, 730}}, cloth);
+        for (int k = 0; k < 3; k++)
+            line(c, 300 - k * 8, 600 + k * 50, 724 + k * 8, 600 + k * 50, 4, mix(cloth, rgb(255, 230, 160), 0.5f));
+        for (int side = 0; side < 2; side++) {
+            float x = side ? 740 : 236;
+            fill_rect(c, x, by1 + 20, 48, 150, cloth);
+            fill_polygon(c, {{x, by1 + 170}, {x + 48, by1 + 170}, {x + 24, by1 + 190}}, cloth);
+            fill_rect(c, x - 4, by1 + 16, 56, 6, rgb(110, 76, 46));
+            fill_circle(c, x + 24, by1 + 80, 12, mix(cloth, rgb(255, 230, 160), 0.6f));
+        }
         // a warm lamp on each side wall
         for (int side = 0; side < 2; side++) {
             float x = side ? 930 : 94, y = 230;
@@ -732,7 +764,9 @@ struct scene_painter {
     // ------------------------------------------------------------ whole scene
 
     void paint() {
-        H = r.uniform(350, 410);
+        // one horizon per region, so that a sliding turn joins its two scenes
+        static const float horizons[8] = {360, 385, 400, 395, 370, 380, 400, 375};
+        H = horizons[reg] + r.uniform(-6, 6);
         vx = r.uniform(440, 600);
         if (is_interior(n)) {
             interior();
@@ -817,7 +851,7 @@ void scene_painter::special() {
     switch (n) {
         case 2:
             // the ledge: a rock wall the ladder leans on, and the lever machine on a pillar
-            cliff_face(300, 560, 170, 560, rgb(150, 136, 120));
+            cliff_face(300, 560, 170, 800, rgb(150, 136, 120));
             fill_rect(c, 730, 236, 48, 300, rgb(150, 140, 126));
             fill_rect(c, 722, 520, 64, 20, rgb(130, 120, 108));
             fill_rect(c, 724, 232, 60, 8, rgb(176, 166, 150));
@@ -825,7 +859,6 @@ void scene_painter::special() {
         case 3:
             // the foot of the cliff; the ladder rises here once the queens are placed
             cliff_face(250, 630, -10, 600, rgb(156, 140, 124));
-            fill_ellipse(c, 426, 600, 190, 24, shade(P.ground_near, 0.85f));
             break;
         case 4:
             // a fence post at the right edge holds the lever
@@ -943,6 +976,8 @@ void scene_painter::special() {
             break;
         case 62: {
             // the noughts-and-crosses machine and a door at the left edge
+            fill_rect(c, 478, 500, 90, 110, rgb(70, 56, 90));
+            fill_rect(c, 450, 600, 146, 16, rgb(60, 48, 78));
             fill_round_rect(c, 409, 288, 229, 221, 12, rgb(90, 70, 110));
             fill_round_rect(c, 419, 298, 209, 201, 8, rgb(40, 60, 80));
             for (int k = 1; k < 3; k++) {
@@ -992,8 +1027,18 @@ void scene_painter::special() {
             // the carved entrance of a tomb in the canyon wall
             noisy_polygon(c, {{120, 768}, {120, 200}, {920, 200}, {920, 768}}, shade(P.mid, 0.95f), 16, 8101, 8);
             fill_rect(c, 160, 310, 720, 30, shade(P.mid, 0.8f));
-            fill_round_rect(c, 180, 346, 683, 300, 30, rgb(70, 50, 40));
-            for (int k = 0; k < 5; k++) fill_rect(c, 200 + k * 150, 346, 26, 290, shade(P.mid, 0.85f));
+            // a dark doorway between two carved pillars, steps leading in
+            fill_round_rect(c, 180, 346, 683, 300, 30, rgb(150, 90, 60));
+            fill_round_rect(c, 250, 370, 543, 276, 24, rgb(64, 46, 38));
+            radial_gradient(c, 521, 640, 300, rgb(110, 80, 60, 150), rgb(64, 46, 38, 0));
+            for (int side = 0; side < 2; side++) {
+                float x = side ? 793 : 190;
+                fill_rect(c, x, 350, 60, 296, shade(P.mid, 1.1f));
+                fill_rect(c, x - 6, 346, 72, 16, shade(P.mid, 0.8f));
+                for (int k = 0; k < 5; k++) fill_circle(c, x + 30, 390 + k * 52, 9, shade(P.mid, 0.75f));
+            }
+            for (int k = 0; k < 4; k++) fill_rect(c, 230 + k * 12, 600 + k * 12, 583 - k * 24, 12, shade(P.mid, 1.0f - k * 0.08f));
+            for (int k = 0; k < 9; k++) fill_circle(c, 300 + k * 55, 328, 7, shade(P.mid, 0.7f));
             break;
         }
         case 83:
@@ -1066,7 +1111,9 @@ void scene_painter::special() {
             for (int k = 0; k < 5; k++) fill_rect(c, 441 + k * 6, 408 + k * 12, 147 - k * 12, 10, shade(rgb(180, 170, 156), 1.0f - k * 0.1f));
             break;
         case 95:
-            cliff_face(340, 700, 150, 520, rgb(150, 140, 128));
+            // the cliff ahead, with the door at the end of the path
+            cliff_face(300, 720, -10, H + 50, rgb(150, 140, 128));
+            doorway(vx - 22, H - 20, vx + 22, H + 48, rgb(120, 86, 56), true);
             break;
         case 96:
             cliff_face(300, 720, -10, 560, rgb(150, 140, 128));

@@ -154,10 +154,15 @@ void make_title_background() {
     vertical_gradient(c, 0, 460, 1024, 308, rgb(70, 150, 200), rgb(20, 70, 130));
     sea_glints(c, 0, 470, 1024, 298, 303, rgb(210, 240, 255, 120));
     // the island
-    fill_ellipse(c, 330, 560, 300, 70, rgb(226, 204, 140));
-    hill(c, 330, 550, 250, 150, rgb(70, 150, 70));
-    hill(c, 230, 545, 140, 110, rgb(60, 130, 60));
-    add_noise(c, 30, 400, 600, 230, 10, 305, 6);
+    {
+        canvas island(1024, 768, 0);
+        fill_ellipse(island, 330, 560, 300, 70, rgb(226, 204, 140));
+        hill(island, 330, 550, 250, 150, rgb(70, 150, 70));
+        hill(island, 230, 545, 140, 110, rgb(60, 130, 60));
+        add_noise(island, 30, 390, 600, 250, 10, 305, 30);
+        add_noise(island, 30, 390, 600, 250, 4, 306, 3);
+        blit(c, island, 0, 0);
+    }
     palm(c, 480, 548, 150, 1.0f);
     palm(c, 200, 540, 110, -1.0f);
     house(c, 350, 470, 70, 50, rgb(236, 222, 200), rgb(180, 70, 50));
