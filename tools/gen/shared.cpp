@@ -142,6 +142,8 @@ void make_rainbow() {
     save_bmp(c, "images/rainbow.bmp");
 }
 
+// The painted island behind the title, the character choice, the menu, the
+// books and the quit dialog.
 void make_title_background() {
     canvas c(1024, 768, rgb(120, 180, 230));
     vertical_gradient(c, 0, 0, 1024, 470, rgb(92, 150, 220), rgb(250, 214, 170));
@@ -170,9 +172,7 @@ void make_title_background() {
     fill_polygon(c, {{700, 620}, {790, 620}, {775, 640}, {712, 640}}, rgb(140, 70, 40));
     line(c, 745, 620, 745, 560, 3, rgb(90, 60, 40));
     fill_polygon(c, {{748, 562}, {748, 614}, {784, 614}}, rgb(250, 250, 240));
-    // the title
-    text(c, "Quillora", 515, 28, 64, rgb(30, 40, 80, 140), "serif-bold", true);
-    text(c, "Quillora", 512, 24, 64, rgb(255, 250, 230), "serif-bold", true);
+    // (the title screen draws the name itself, over this picture)
     lift_black(c);
     save_png(c, "images/title/bgd.png");
 }
