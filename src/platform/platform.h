@@ -319,6 +319,9 @@ void platform_advance_clock(int ms);
 // Queues an event as if the platform had received it (mouse events also move
 // the live mouse position and button state; key events the key state).
 void platform_push_event(const event& e);
+// Forgets all pending input and the terminate request, for a new run in the
+// same process.
+void platform_reset_input();
 // When the queue is empty, wait_event asks this source for the next event
 // instead of blocking (the drive tool and tests use it). Answering false
 // means "nothing more": wait_event then returns a terminate request.
