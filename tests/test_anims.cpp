@@ -24,9 +24,7 @@ protected:
     }
     void place(int n) {
         scene = n;
-        picture* p = load_scene_image(n);
-        free_picture(scene_img);
-        scene_img = p;
+        scene_img = load_scene_image(n);
         program = "scene";
     }
     // One pass of the screen, `ms` after the one before.

@@ -42,9 +42,7 @@ protected:
     void place(int n) {
         scene = n;
         previous_scene = 0;
-        picture* p = load_scene_image(n);
-        free_picture(scene_img);
-        scene_img = p;
+        scene_img = load_scene_image(n);
         program = "scene";
     }
     // A fresh world: tables rebuilt, box and keypad forgotten.
@@ -469,6 +467,18 @@ TEST_F(scene_walk, scene_83_starts_the_tunes_panel_every_time) {
     finish_anim();
     EXPECT_EQ(program, "puzzle");
     EXPECT_EQ(puzzle_name, "tunes");
+}
+
+TEST_F(scene_walk, pictures_of_scenes_left_stay_usable) {
+    // A crossfade or a puzzle may still draw the picture of the scene left.
+    place(9);
+    picture* kept = scene_img;
+    scene_forward();
+    scene_turn_left();
+    EXPECT_NE(scene_img, kept);
+    draw_picture(kept, 0, 0);
+    EXPECT_EQ(picture_width(kept), 1024);
+    EXPECT_EQ(load_scene_image(9), kept);
 }
 
 TEST_F(scene_walk, missing_scene_picture_is_fatal) {
