@@ -823,7 +823,7 @@ canvas hint_canvas(int w, int h) {
 
 void make_hints() {
     {   // nim2d: the counts to leave the Wizard
-        canvas c = hint_canvas(400, 176);
+        canvas c = hint_canvas(400, 196);
         text(c, "Leave the Wizard one of these:", 200, 10, 18, ink, "sans-bold", true);
         for (int n = 1; n <= 21; n++) {
             int col = (n - 1) % 4, row = (n - 1) / 4;
