@@ -323,6 +323,13 @@ TEST(platform_pictures, masked_loading_and_pixel_exact_overlap) {
     EXPECT_EQ(pictures_overlap(b, 2, 3, 0, a, 0, 0, 0), 1) << "either order";
     EXPECT_EQ(pictures_overlap(a, 0, 0, 0, b, 2, 3, 7), 0) << "no such frame";
     EXPECT_EQ(pictures_overlap(nullptr, 0, 0, 0, b, 0, 0, 0), 0);
+    // An opaque picture is solid all over, black included.
+    EXPECT_EQ(pictures_overlap(plain, 0, 0, 0, a, 1, 0, 0), 1) << "a's column 0 under plain's column 1";
+    EXPECT_EQ(pictures_overlap(plain, 1, -3, 0, a, 0, 0, 0), 0) << "only over a's empty (1..3, 0)";
+    EXPECT_EQ(pictures_overlap(plain, 0, -3, 0, a, 0, 0, 0), 1);
+    EXPECT_EQ(pictures_overlap(plain, 0, 0, 0, plain, 4, 3, 0), 0) << "touching corners";
+    EXPECT_EQ(pictures_overlap(plain, 0, 0, 0, plain, 3, 3, 0), 1);
+    EXPECT_EQ(picture_alpha_at(plain, 3, 3), 255);
 
     // Drawing a masked picture leaves the black parts of the screen alone.
     set_clear_color(0, 0, 200);
