@@ -267,6 +267,21 @@ TEST(platform_display, scale_mirrors_and_rotation_turns_about_the_handle) {
     EXPECT_EQ(rgb_of(back_pixel(320, 301)), 0u);
     EXPECT_EQ(rgb_of(back_pixel(302, 320)), 0u);
 
+    // An opaque picture turned on the screen leaves its corners' background alone.
+    std::string dir2 = temp_folder();
+    std::vector<std::string> rows(20, std::string(20, 'r'));
+    picture* sq = load_picture(bmp_from_map(dir2, "sq.bmp", rows));
+    ASSERT_NE(sq, nullptr);
+    set_clear_color(0, 0, 200);
+    cls();
+    mid_handle(sq);
+    set_rotation(45);
+    draw_picture(sq, 500, 500);
+    set_rotation(0);
+    EXPECT_EQ(rgb_of(back_pixel(500, 500)), 0xFF0000u);
+    EXPECT_EQ(rgb_of(back_pixel(491, 491)), 0x0000C8u) << "the bounding box's corner";
+    set_clear_color(0, 0, 0);
+
     // Negative width draws the rectangle to the left of x.
     cls();
     draw_rect(400, 400, -5, 5);

@@ -124,14 +124,15 @@ void set_draw_color() {
 void draw_texture(SDL_Texture* t, const SDL_Rect* src, int w, int h, float hx, float hy, float x, float y,
                   bool opaque, bool text) {
     if (!renderer || !t || w <= 0 || h <= 0) return;
+    float sx = scale_x, sy = scale_y;
+    if (sx == 0 || sy == 0) return;
+    // A turned picture has empty corners, so only an unturned one may skip blending.
     SDL_BlendMode bm;
     Uint8 a;
-    mode_for(opaque, text, bm, a);
+    mode_for(opaque && rotation == 0, text, bm, a);
     SDL_SetTextureBlendMode(t, bm);
     SDL_SetTextureAlphaMod(t, a);
     SDL_SetTextureColorMod(t, Uint8(col_r), Uint8(col_g), Uint8(col_b));
-    float sx = scale_x, sy = scale_y;
-    if (sx == 0 || sy == 0) return;
     float ax = std::fabs(sx), ay = std::fabs(sy);
     // Offset of the handle inside the destination rectangle (mirrored when negative).
     float cx = (sx > 0 ? hx : (w - hx)) * ax;
