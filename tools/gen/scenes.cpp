@@ -422,6 +422,29 @@ struct scene_painter {
         }
     }
 
+    // Flowers and grass on the open ground, under the paths and everything else.
+    void ground_details() {
+        uint64_t s = uint64_t(n) * 1000 + 500;
+        float top = land_top();
+        switch (reg) {
+            case R_MEADOW:
+                flowers(c, 0, top + 20, 1024, 768 - top - 40, 160, s);
+                grass_tufts(c, 0, top + 30, 1024, 768 - top - 40, 90, P.foliage, s + 1);
+                break;
+            case R_HILLS:
+                flowers(c, 0, top + 20, 1024, 768 - top - 40, 70, s);
+                grass_tufts(c, 0, top + 30, 1024, 768 - top - 40, 50, P.foliage, s + 1);
+                break;
+            case R_COAST:
+            case R_LAKES:
+            case R_FOREST:
+                grass_tufts(c, 0, top + 10, 1024, 768 - top - 20, 100, P.foliage, s + 1);
+                break;
+            default:
+                break;
+        }
+    }
+
     void dress() {
         uint64_t s = uint64_t(n) * 1000;
         int k = 0;
@@ -442,15 +465,12 @@ struct scene_painter {
                 scatter(2, 120, 110, 0, [&](float x, float b, float sc) {
                     house(c, x - 50 * sc, b - 70 * sc, 100 * sc, 70 * sc, rgb(240, 228, 206), rgb(190, 80, 60));
                 });
-                flowers(c, 0, land_top() + 20, 1024, 768 - land_top() - 260, 120, seed());
-                grass_tufts(c, 0, land_top() + 30, 740, 768 - land_top() - 40, 70, P.foliage, seed());
                 break;
             case R_HILLS:
                 scatter(6, 120, 320, 0, [&](float x, float b, float sc) { pine(c, x, b, 320 * sc, P.foliage); });
                 scatter(5, 160, 90, 0, [&](float x, float b, float sc) {
                     boulder(c, x - 80 * sc, b - 90 * sc, 160 * sc, 90 * sc, rgb(160, 156, 150), seed());
                 });
-                flowers(c, 0, land_top() + 20, 700, 768 - land_top() - 40, 60, seed());
                 break;
             case R_FOREST:
                 // big trunks framing the view
@@ -488,7 +508,6 @@ struct scene_painter {
                 scatter(4, 160, 80, 0, [&](float x, float b, float sc) {
                     boulder(c, x - 80 * sc, b - 80 * sc, 160 * sc, 80 * sc, rgb(170, 160, 140), seed());
                 });
-                grass_tufts(c, 0, land_top() + 10, 740, 768 - land_top() - 20, 90, P.foliage, seed());
                 break;
             case R_RUINS:
                 scatter(5, 80, 300, 0, [&](float x, float b, float sc) {
@@ -739,23 +758,39 @@ struct scene_painter {
     // A stream across the ground, under a little bridge where it meets the path.
     void stream() {
         float y0 = r.uniform(land_top() + 40, land_top() + 120);
+        float phase = float(n);
+        auto centre = [&](float x) { float k = (x + 10) / 33.0f; return y0 + 16 * std::sin(k * 0.7f + phase) + k * 1.5f; };
+        auto width = [&](float y) { return 8 + (y - land_top()) * 0.12f; };
         poly top, bottom;
-        for (int k = 0; k <= 32; k++) {
-            float x = -10 + k * 33.0f, y = y0 + 16 * std::sin(k * 0.7f + n) + k * 1.5f;
-            float w = 8 + (y - land_top()) * 0.12f;
-            top.push_back({x, y - w});
-            bottom.push_back({x, y + w});
+        for (int k = 0; k <= 64; k++) {
+            float x = -10 + k * 16.5f, y = centre(x);
+            top.push_back({x, y - width(y)});
+            bottom.push_back({x, y + width(y)});
         }
         poly p = top;
         p.insert(p.end(), bottom.rbegin(), bottom.rend());
         fill_polygon(c, p, mix(P.far, rgb(120, 180, 230), 0.6f));
-        sea_glints(c, 0, y0 - 10, 1024, 60, uint64_t(n) * 17 + 3, rgb(240, 250, 255, 90));
+        for (int k = 0; k < 50; k++) {
+            float x = r.uniform(0, 1024), y = centre(x);
+            float w = width(y);
+            float gy = y + r.uniform(-0.6f, 0.6f) * w;
+            line(c, x, gy, x + r.uniform(6, 18), gy, 1.5f, rgb(240, 250, 255, 110));
+        }
         if (ex.f) {
-            float t = (y0 - path_top()) / (768 - path_top());
-            float cx = vx + (path_cx - vx) * t, half = 7 + (path_half - 7) * t + 14;
-            fill_rect(c, cx - half, y0 - 16, 2 * half, 26, rgb(150, 104, 64));
-            for (float x = cx - half; x < cx + half; x += 10) line(c, x, y0 - 16, x, y0 + 10, 1.5f, rgb(110, 74, 44));
-            fill_rect(c, cx - half, y0 - 28, 2 * half, 5, rgb(120, 84, 50));
+            // the bridge where the forward path crosses
+            float y = y0, cx = vx, half = 20;
+            for (int it = 0; it < 4; it++) {
+                float t = (y - path_top()) / (768 - path_top());
+                cx = vx + (path_cx - vx) * t;
+                half = 7 + (path_half - 7) * t + 12;
+                y = centre(cx);
+            }
+            float w = width(y) + 6;
+            fill_rect(c, cx - half, y - w, 2 * half, 2 * w, rgb(150, 104, 64));
+            for (float x = cx - half; x < cx + half; x += 10) line(c, x, y - w, x, y + w, 1.5f, rgb(110, 74, 44));
+            fill_rect(c, cx - half, y - w - 10, 2 * half, 5, rgb(120, 84, 50));
+            fill_rect(c, cx - half, y - w - 10, 5, 14, rgb(120, 84, 50));
+            fill_rect(c, cx + half - 5, y - w - 10, 5, 14, rgb(120, 84, 50));
         }
     }
 
@@ -870,6 +905,7 @@ struct scene_painter {
             sky();
             far_layer();
             ground();
+            ground_details();
             tree_row();
             paths();
             path_edges();
