@@ -101,7 +101,7 @@ std::vector<box> reserved_boxes(int n) {
         case 61: return {{190, 230, 780, 768}};
         case 62: return {{0, 330, 90, 470}, {390, 260, 660, 560}};
         case 63: return {{500, 420, 690, 600}};
-        case 73: return {{600, 110, 770, 330}};
+        case 73: return {{570, 110, 810, 530}};
         case 77: return {{760, 350, 960, 600}};
         case 83: return {{120, 620, 870, 768}};
         case 87: return {{420, 520, 590, 700}};
@@ -529,12 +529,23 @@ struct scene_painter {
             case R_CANYON: {
                 // canyon walls at both sides
                 float lw = r.uniform(120, 220), rw = r.uniform(120, 200);
-                noisy_polygon(c, {{0, 80}, {lw, 140}, {lw * 0.8f, H + 30}, {lw + 60, 768}, {0, 768}}, P.mid, 16, seed(), 8);
-                box rb = {1024 - rw, 60, 1024, 520};
-                if (place(rb))
-                    noisy_polygon(c, {{1024, 60}, {1024 - rw, 120}, {1024 - rw * 0.7f, H + 40}, {1024 - rw * 0.9f, 520}, {1024, 520}},
-                                  shade(P.mid, 0.9f), 16, seed(), 8);
-                for (int b = 0; b < 6; b++) {
+                // where a path leaves at a side, that wall stops short of it
+                if (ex.l)
+                    noisy_polygon(c, {{0, 80}, {lw, 140}, {lw * 0.8f, H + 10}, {0, H + 40}}, P.mid, 16, seed(), 8);
+                else
+                    noisy_polygon(c, {{0, 80}, {lw, 140}, {lw * 0.8f, H + 30}, {lw + 60, 768}, {0, 768}}, P.mid, 16, seed(), 8);
+                // the right-hand wall reaches down behind the arrows: plain rock, no strata
+                box rb = {1024 - rw, 60, 1024, ex.r ? H + 20 : 520};
+                if (place(rb)) {
+                    if (ex.r)
+                        noisy_polygon(c, {{1024, 60}, {1024 - rw, 120}, {1024 - rw * 0.8f, H + 10}, {1024, H + 30}},
+                                      shade(P.mid, 0.9f), 10, seed(), 8);
+                    else
+                        noisy_polygon(c, {{1024, 60}, {1024 - rw, 120}, {1024 - rw * 0.7f, H + 40}, {1024 - rw * 0.85f, 600},
+                                          {1024 - rw * 1.3f, 768}, {1024, 768}},
+                                      shade(P.mid, 0.9f), 10, seed(), 8);
+                }
+                for (int b = 0; b < (ex.l ? 3 : 6); b++) {
                     float y = 160 + b * 70;
                     line(c, 0, y, lw * 0.9f, y + 20, 3, shade(P.mid, 0.8f));
                 }
