@@ -773,7 +773,6 @@ void make_game_frame() {
     int corners[4][2] = {{10, 10}, {w - 11, 10}, {10, h - 11}, {w - 11, h - 11}};
     for (auto& k : corners) fill_circle(band, float(k[0]), float(k[1]), 6, rgb(255, 240, 170));
     band = hard_mask(band);
-    lift_black(band);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
             bool inside = x >= 20 && x <= 233 && y >= 18 && y <= 169;
@@ -811,9 +810,79 @@ void make_hint_card(const std::string& path, const std::vector<std::string>& lin
     save_png(c, path);
 }
 
+
+// ---------------------------------------------------------------- hidden hint pictures
+
+// Pictures that a click on a strategy page reveals ("#" lines).
+canvas hint_canvas(int w, int h) {
+    canvas c(w, h, 0);
+    fill_round_rect(c, 0, 0, float(w), float(h), 10, rgb(150, 110, 70));
+    fill_round_rect(c, 3, 3, float(w - 6), float(h - 6), 8, rgb(255, 250, 236));
+    return c;
+}
+
+void make_hints() {
+    {   // nim2d: the counts to leave the Wizard
+        canvas c = hint_canvas(400, 196);
+        text(c, "Leave the Wizard one of these:", 200, 10, 18, ink, "sans-bold", true);
+        for (int n = 1; n <= 21; n++) {
+            int col = (n - 1) % 4, row = (n - 1) / 4;
+            float x = 110 + col * 60.0f, y = 38 + row * 25.0f;
+            bool bad = n % 4 == 0;
+            if (bad) fill_circle(c, x, y + 11, 12, rgb(230, 90, 80));
+            text(c, std::to_string(n), x, y, 17, bad ? rgb(255, 255, 255) : ink, "sans-bold", true);
+        }
+        save_png(c, "images/book/hints/nim2d.png");
+    }
+    {   // nim3d: heaps 1, 2, 3 written as fours, twos and ones
+        canvas c = hint_canvas(400, 150);
+        const char* head[4] = {"heap", "4", "2", "1"};
+        for (int k = 0; k < 4; k++) text(c, head[k], 90.0f + 80 * k, 10, 18, ink, "sans-bold", true);
+        int heaps[3] = {1, 2, 3};
+        for (int r = 0; r < 3; r++) {
+            float y = 40.0f + 30 * r;
+            text(c, std::to_string(heaps[r]), 90, y, 18, ink, "sans", true);
+            for (int b = 0; b < 3; b++)
+                if (heaps[r] & (4 >> b)) fill_circle(c, 170.0f + 80 * b, y + 11, 9, gold);
+        }
+        text(c, "each column even: safe to leave", 200, 126, 16, rgb(40, 120, 60), "sans-bold", true);
+        save_png(c, "images/book/hints/nim3d.png");
+    }
+    {   // cans: the totals six apart
+        canvas c = hint_canvas(400, 140);
+        fill_round_rect(c, 30, 14, 40, 112, 6, rgb(220, 235, 245));
+        fill_rect(c, 33, 70, 34, 53, rgb(60, 140, 220));
+        int marks[5] = {3, 9, 15, 21, 27};
+        for (int k = 0; k < 5; k++) {
+            float x = 110.0f + 60 * k;
+            fill_circle(c, x, 60, 22, gold);
+            text(c, std::to_string(marks[k]), x, 48, 20, ink, "sans-bold", true);
+            if (k < 4) text(c, "+6", x + 30, 88, 16, rgb(110, 80, 50), "sans", true);
+        }
+        save_png(c, "images/book/hints/cans.png");
+    }
+    {   // boxes: take a long chain but the last two
+        canvas c = hint_canvas(400, 130);
+        const float s = 50, ox = 50, oy = 30;
+        for (int k = 0; k < 6; k++) {
+            float x = ox + k * s;
+            if (k < 4) fill_rect(c, x + 3, oy + 3, s - 6, s - 6, rgb(120, 200, 230));
+            else fill_rect(c, x + 3, oy + 3, s - 6, s - 6, rgb(240, 170, 130));
+        }
+        for (int k = 0; k <= 6; k++) fill_circle(c, ox + k * s, oy, 3.5f, rgb(200, 40, 60)), fill_circle(c, ox + k * s, oy + s, 3.5f, rgb(200, 40, 60));
+        line(c, ox, oy, ox + 6 * s, oy, 2.5f, ink);
+        line(c, ox, oy + s, ox + 6 * s, oy + s, 2.5f, ink);
+        line(c, ox, oy, ox, oy + s, 2.5f, ink);
+        text(c, "take these", ox + 2 * s, oy + s + 10, 16, rgb(40, 110, 160), "sans-bold", true);
+        text(c, "give two", ox + 5 * s, oy + s + 10, 16, rgb(190, 90, 50), "sans-bold", true);
+        save_png(c, "images/book/hints/boxes.png");
+    }
+}
+
 }  // namespace
 
 GEN_MODULE(books) {
+    make_hints();
     make_book_background();
     make_game_frame();
     for (int i = 0; i < 16; i++) {

@@ -42,7 +42,6 @@ void make_buttons(bool lit) {
         text(b, button_labels[i], button_w / 2.0f + 1, 13, 28, rgb(10, 10, 20, 160), "sans-bold", true);
         text(b, button_labels[i], button_w / 2.0f, 12, 28, label, "sans-bold", true);
         b = hard_mask(b);
-        lift_black(b);
         for (int py = 0; py < button_h; py++)
             for (int px = 0; px < button_w; px++)
                 if (b.at(px, py) != rgb(0, 0, 0)) c.at(px, int(y) + py) = b.at(px, py);
@@ -99,12 +98,18 @@ void make_wizard() {
     // Drawn at (18, 47): the ball's centre (391, 268) is (373, 221) here, and
     // the help lines of the books (from (55, 352), about 500 wide) fall on the
     // dark panel below the Wizard.
-    const int w = 560, h = 620;
+    // A second panel at the right lies under the menu's buttons and the
+    // options, and carries the story's second column.
+    const int w = 984, h = 660;
     canvas c(w, h, 0);
     // the panel for the help lines and the story's first column
-    fill_round_rect(c, 20, 296, 536, 318, 24, rgb(40, 36, 70));
-    fill_round_rect(c, 26, 302, 524, 306, 20, rgb(24, 26, 52));
-    add_noise(c, 26, 302, 524, 306, 6, 601, 12);
+    // the two panels join into one
+    fill_round_rect(c, 20, 296, 544, 318, 24, rgb(40, 36, 70));
+    fill_round_rect(c, 514, 0, 466, 656, 24, rgb(40, 36, 70));
+    fill_round_rect(c, 26, 302, 532, 306, 20, rgb(24, 26, 52));
+    fill_round_rect(c, 520, 6, 454, 644, 20, rgb(24, 26, 52));
+    add_noise(c, 26, 302, 532, 306, 6, 601, 12);
+    add_noise(c, 520, 6, 454, 644, 6, 602, 12);
     wizard_figure(c, 30, 34, 0.88f, rgb(70, 60, 170), rgb(76, 66, 180));
     // the arm reaching to the ball
     line(c, 250, 170, 318, 222, 18, rgb(70, 60, 170));
@@ -115,7 +120,6 @@ void make_wizard() {
     ring(c, 373, 221, 60, 3, rgb(230, 240, 255));
     fill_ellipse(c, 352, 198, 14, 8, rgb(255, 255, 255, 180));
     canvas hard = hard_mask(c);
-    lift_black(hard);
     save_png(hard, "images/menu/wizard.png");
 }
 
@@ -261,7 +265,6 @@ void make_options() {
     }
     text(c, "Right click to go back", w / 2.0f, h - 36, 20, rgb(200, 196, 230), "sans", true);
     canvas hard = hard_mask(c);
-    lift_black(hard);
     save_png(hard, "images/options/options.png");
 
     for (int on = 0; on < 2; on++) {

@@ -13,16 +13,18 @@ namespace {
 const uint32_t ink = rgb(24, 28, 60);
 const int pic = 380;
 
-canvas panel() {
-    canvas c(pic, pic, 0);
-    fill_round_rect(c, 0, 0, pic, pic, 18, rgb(120, 84, 52));
-    fill_round_rect(c, 4, 4, pic - 8, pic - 8, 15, rgb(250, 244, 226));
+// The draughts pictures stand at x 618: 360 wide, they stay on the page.
+const int draughts_pic = 360;
+
+canvas panel(int size = pic) {
+    canvas c(size, size, 0);
+    fill_round_rect(c, 0, 0, float(size), float(size), 18, rgb(120, 84, 52));
+    fill_round_rect(c, 4, 4, float(size - 8), float(size - 8), 15, rgb(250, 244, 226));
     return c;
 }
 
 void save_masked(canvas& c, const std::string& path) {
     canvas hard = hard_mask(c);
-    lift_black(hard);
     save_png(hard, path);
 }
 
@@ -132,7 +134,7 @@ struct man {
 
 void draw_board(canvas& c, const std::vector<man>& men, int from_r, int from_c, int to_r, int to_c, int taken_r,
                 int taken_c) {
-    const float s = 64, ox = 30, oy = 22;
+    const float s = 60, ox = 30, oy = 20;
     for (int r = 0; r < 5; r++)
         for (int col = 0; col < 5; col++) {
             bool playing = (r + col) % 2 == 0;
@@ -191,10 +193,10 @@ void make_draughts_pages() {
          0, 2, 2, 4, 1, 3},
     };
     for (size_t k = 0; k < pages.size(); k++) {
-        canvas c = panel();
+        canvas c = panel(draughts_pic);
         const page& p = pages[k];
         draw_board(c, p.men, p.fr, p.fc, p.tr, p.tc, p.xr, p.xc);
-        text(c, "Step " + std::to_string(k + 1) + " of 5", pic / 2.0f, pic - 34, 18, rgb(110, 80, 50), "sans", true);
+        text(c, "Step " + std::to_string(k + 1) + " of 5", draughts_pic / 2.0f, draughts_pic - 34, 18, rgb(110, 80, 50), "sans", true);
         save_masked(c, "tute/draughts/" + std::to_string(k + 1) + ".png");
     }
 }
