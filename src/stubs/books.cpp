@@ -25,7 +25,6 @@ WEAK picture* queens_grid_img = nullptr;
 WEAK void queens_load() {}
 WEAK void queens_reset() {}
 WEAK picture* sums_bgd_img = nullptr;
-WEAK std::string sums_found;
 WEAK void sums_load() {}
 WEAK void sums_reset() {}
 WEAK picture* colours_bgd_img = nullptr;
