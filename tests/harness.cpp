@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,9 +17,13 @@ namespace fs = std::filesystem;
 
 static std::deque<event> queue;
 static std::string dir;
+static std::function<void()> refill;
+static long events_taken = 0;
 
 static bool harness_source(event& e) {
+    if (queue.empty() && refill) refill();
     if (!queue.empty()) {
+        events_taken++;
         e = queue.front();
         queue.pop_front();
         return true;
@@ -79,6 +84,9 @@ static void prepare(int run_startup) {
 }
 
 const std::string& harness_dir() { return dir; }
+
+void harness_set_refill(std::function<void()> f) { refill = std::move(f); }
+long harness_events_taken() { return events_taken; }
 
 static void push(int id, int data, int x = 0, int y = 0) {
     event e;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "shell/state.h"
@@ -26,6 +27,13 @@ void harness_key(int code);        // down and up
 void harness_key_down(int code);
 void harness_key_up(int code);
 void harness_terminate();
+
+// Called whenever the game asks for input and none is queued (also inside
+// screens with their own event loop, such as the quit dialog); it may queue
+// more. Without it an empty queue gives timer ticks.
+void harness_set_refill(std::function<void()> f);
+// Queued events taken by the game so far.
+long harness_events_taken();
 
 // Runs n passes (when nothing is queued, a pass takes a timer tick).
 void harness_pass(int n = 1);

@@ -19,13 +19,12 @@ class anims : public ::testing::Test {
 protected:
     void SetUp() override {
         harness_start();
+        option_sound = 0;
         program = "scene";
     }
     void place(int n) {
         scene = n;
-        picture* p = load_scene_image(n);
-        free_picture(scene_img);
-        scene_img = p;
+        scene_img = load_scene_image(n);
         program = "scene";
     }
     // One pass of the screen, `ms` after the one before.
@@ -64,6 +63,20 @@ TEST_F(anims, overlay_animation_runs_its_row_in_200_steps) {
         EXPECT_EQ(program, "scene");
         EXPECT_NEAR(anim.x, c.x1, 0.05);
         EXPECT_NEAR(anim.y, c.y1, 0.05);
+    }
+}
+
+TEST_F(anims, every_row_has_its_pictures) {
+    for (int i = 0; overlay_anim_table[i].name[0]; i++) {
+        const anim_row_type& row = overlay_anim_table[i];
+        SCOPED_TRACE(row.name);
+        start_overlay_anim(row.name, 0);
+        EXPECT_NE(anim.img, nullptr);
+        if (row.foreground[0]) {
+            ASSERT_NE(anim.overlay, nullptr);
+            EXPECT_EQ(picture_width(anim.overlay), 1024);
+            EXPECT_EQ(picture_height(anim.overlay), 768);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "harness.h"
 #include "shell/buttons.h"
+#include "shell/display.h"
 #include "shell/helpers.h"
 #include "widget_frames.h"
 
@@ -10,7 +11,10 @@ namespace {
 
 class buttons_test : public ::testing::Test {
 protected:
-    void SetUp() override { harness_start(); }
+    void SetUp() override {
+        harness_start();
+        option_sound = 0;   // the click sound is the sound module's to test
+    }
     // Width of a composed button showing `text`.
     int width_of(const std::string& text) {
         set_font(font_main);

@@ -112,12 +112,12 @@ TEST_F(game_frame, leaving_by_kind) {
         int scene_after;              // -1: not changed
         const char* program_after;    // "": the arrival decides
         int pointer_after;            // the pointer starts hidden
-        const char* puzzle_after;
+        const char* puzzle_after;     // nullptr: the arrival decides
         int message_kept;
     } cases[] = {
-        {"nim2d", 4, "scene", 1, "", 1},  {"nim3d", 2, "scene", 1, "", 1},   {"cans", 38, "scene", 1, "", 1},
-        {"bs", 80, "scene", 0, "", 1},    {"fn", -1, "puzzle", 0, "sums", 1}, {"chess", 50, "scene", 1, "", 0},
-        {"xox", 62, "scene", 0, "", 1},   {"pawns", 10, "", 0, "", 1},  {"links", 96, "scene", 0, "", 1},
+        {"nim2d", 4, "scene", 1, nullptr, 1}, {"nim3d", 2, "scene", 1, nullptr, 1}, {"cans", 38, "scene", 1, nullptr, 1},
+        {"bs", 80, "scene", 0, nullptr, 1},   {"fn", -1, "puzzle", 0, "sums", 1},    {"chess", 50, "scene", 1, nullptr, 0},
+        {"xox", 62, "scene", 0, nullptr, 1},  {"pawns", 10, "", 0, nullptr, 1},      {"links", 96, "scene", 0, nullptr, 1},
     };
     for (const auto& c : cases) {
         program = "game";
@@ -134,7 +134,7 @@ TEST_F(game_frame, leaving_by_kind) {
         // "" where the scene walk decides what the arrival opens
         if (*c.program_after) EXPECT_EQ(program, c.program_after) << c.game;
         EXPECT_EQ(pointer_on, c.pointer_after) << c.game;
-        EXPECT_EQ(puzzle_name, c.puzzle_after) << c.game;
+        if (c.puzzle_after) EXPECT_EQ(puzzle_name, c.puzzle_after) << c.game;
         EXPECT_EQ(message.empty(), !c.message_kept) << c.game;
     }
 }

@@ -151,9 +151,9 @@ struct lights_screen : testing::Test {
     }
     // Enters scene 32 as the walk does and runs the intro until the board plays.
     void open_puzzle() {
-        program = "puzzle";
-        puzzle_name = "lights";
-        return_program = "scene";
+        go_to_scene(32);
+        ASSERT_EQ(program, "puzzle");
+        ASSERT_EQ(puzzle_name, "lights");
         for (int i = 0; i < 400 && lights_stage < 4; i++) harness_pass();
         ASSERT_EQ(lights_stage, 4);
     }
@@ -353,4 +353,46 @@ TEST(lights_drive, a_new_player_solves_the_room_and_the_solution_is_kept) {
     load_progress();
     EXPECT_EQ(puzzle_is_solved("lights"), 1);
     EXPECT_EQ(scenes[78].f, 79);
+}
+
+// ---------------------------------------------------------------- the room's pictures
+
+TEST(lights_art, pictures_fit_what_the_screen_relies_on) {
+    platform_start();
+    pixmap* unlit = load_pixmap("images/lights/unlit.png");
+    pixmap* unlit0 = load_pixmap("images/lights/unlit0.png");
+    pixmap* lit = load_pixmap("images/lights/lit.png");
+    pixmap* sky = load_pixmap("images/lights/sky.png");
+    pixmap* flames = load_pixmap("images/lights/flames.png");
+    pixmap* clue = load_pixmap("images/lights/clue.png");
+    ASSERT_TRUE(unlit && unlit0 && lit && sky && flames && clue);
+    auto black = [](uint32_t p) { return (p & 0xFFFFFF) == 0; };
+
+    // The dark room is see-through only where the sky belongs, and the sky
+    // covers those places down to its highest rise.
+    int lowest_sky_row = -1;
+    for (int y = 0; y < 768; y++)
+        for (int x = 0; x < 1024; x++) {
+            if (black(read_pixel(unlit, x, y))) lowest_sky_row = y;
+            ASSERT_FALSE(black(read_pixel(unlit0, x, y))) << "a hole in the intro room at " << x << "," << y;
+        }
+    ASSERT_GT(lowest_sky_row, 0);
+    EXPECT_LT(lowest_sky_row, 420);   // never on the floor among the candles
+    EXPECT_GE(pixmap_width(sky), 1024);
+    EXPECT_GT(pixmap_height(sky), lowest_sky_row + 460);
+
+    // The lit candles are cut masked: no hole inside a rectangle, and the
+    // dark room there is solid too.
+    for (int k = 1; k <= 25; k++)
+        for (int y = lights_rects[k][1]; y < lights_rects[k][3]; y++)
+            for (int x = lights_rects[k][0]; x < lights_rects[k][2]; x++) {
+                ASSERT_FALSE(black(read_pixel(lit, x, y))) << "candle " << k;
+                ASSERT_FALSE(black(read_pixel(unlit, x, y))) << "candle " << k;
+            }
+
+    EXPECT_EQ(pixmap_width(flames), 5 * 16);
+    EXPECT_EQ(pixmap_height(flames), 59);
+    EXPECT_LE(40 + pixmap_width(clue), 1024);
+    EXPECT_LE(40 + pixmap_height(clue), 768);
+    for (pixmap* pm : {unlit, unlit0, lit, sky, flames, clue}) free_pixmap(pm);
 }

@@ -217,3 +217,34 @@ TEST_F(main_loop, fatal_error_is_not_success) {
 }
 
 }  // namespace
+
+namespace {
+
+int run_drive(const std::string& dir, const std::string& script) {
+    std::string tool = std::filesystem::absolute(QUILLORA_GAME_DIR "/quillora-drive").string();
+    harness_write_file(dir + "/script.txt", script);
+    std::string cmd = "cd " + dir + " && " + tool + " --dir " + dir + " script.txt >/dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The quit dialog through the drive tool, as a reviewer would look at it.
+TEST(drive_quit, esc_shows_the_dialog_over_the_title_and_twice_quits) {
+    harness_start(0);   // a fresh program folder with the resources linked
+    const std::string dir = harness_dir();
+    EXPECT_EQ(run_drive(dir, "tick 3\nkey Esc\nshot quit.png\nquit\n"), 0);
+    pixmap* shot = load_pixmap(dir + "/quit.png");
+    pixmap* bgd = load_pixmap(dir + "/images/title/bgd.png");
+    ASSERT_NE(shot, nullptr);
+    ASSERT_NE(bgd, nullptr);
+    // The title background around the dialog, the dialog in the middle.
+    for (auto [x, y] : {std::pair{40, 40}, {1000, 700}, {200, 600}})
+        EXPECT_EQ(read_pixel(shot, x, y) & 0xffffff, read_pixel(bgd, x, y) & 0xffffff) << x << "," << y;
+    EXPECT_NE(read_pixel(shot, 460, 360) & 0xffffff, read_pixel(bgd, 460, 360) & 0xffffff);
+    EXPECT_FALSE(file_exists(dir + "/options.txt")) << "a terminate request writes nothing";
+
+    EXPECT_EQ(run_drive(dir, "tick 3\nkey Esc\nkey Esc\n"), 0);
+    EXPECT_EQ(harness_read_file(dir + "/options.txt"), "1\r\n1\r\n1\r\n");
+}
+
+}  // namespace

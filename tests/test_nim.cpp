@@ -12,6 +12,7 @@
 #include "shell/helpers.h"
 #include "shell/state.h"
 #include "shell/tables.h"
+#include "world/title.h"
 
 namespace {
 
@@ -307,10 +308,11 @@ TEST_F(nim, lever_drag_is_decided_in_later_passes) {
 TEST_F(nim, lever_drag_ends_on_leaving) {
     enter("nim2d");
     nim2d_reset();
-    harness_click(centre_x(nim2d_levers[2]), centre_y(nim2d_levers[2]));
+    int x = centre_x(nim2d_levers[2]), y = centre_y(nim2d_levers[2]);
+    harness_click(x, y);
     harness_settle();
     ASSERT_EQ(nim2d_drag, 1);
-    harness_click(500, 700, 2);
+    harness_click(x, y, 2);   // leave without moving
     harness_settle();
     EXPECT_EQ(nim2d_drag, 0);
     enter("nim2d");
@@ -373,7 +375,18 @@ void click_a_piece() {
 }
 
 TEST_F(nim, nim2d_played_to_four_wins_plays_its_movie_and_returns) {
-    enter("nim2d");
+    // From its scene: with the hexagon2 puzzle solved, scene 4 shows the game's hotspot.
+    for (int i = 1; i < max_puzzles; i++)
+        if (puzzles[i].name == "hexagon2") puzzles[i].solved = 1;
+    program = "scene";
+    go_to_scene(4);
+    pointer_on = 1;
+    harness_pass();
+    harness_click(1000, 290);
+    harness_settle();
+    ASSERT_EQ(program, "game");
+    ASSERT_EQ(game_name, "nim2d");
+    ASSERT_NE(nim2d_empty_img, nullptr);
     const rect_type& lever2 = nim2d_levers[2];
     for (int round = 1; round <= 4; round++) {
         ASSERT_EQ(nim2d_lever, 2);
@@ -421,6 +434,24 @@ TEST_F(nim, nim2d_played_to_four_wins_plays_its_movie_and_returns) {
     EXPECT_EQ(nim2d_reward_started, 0);
 }
 
+TEST_F(nim, a_click_on_the_corner_icon_opens_the_menu_and_leaves_the_game_alone) {
+    enter("nim2d");
+    nim2d_position({19}, 3);
+    // The icon placed over a piece: the click goes to the icon.
+    player_icon.img = load_picture("images/icons/small/Drune.png", PIC_MASKED | PIC_FILTERED);
+    ASSERT_NE(player_icon.img, nullptr);
+    int cx = centre_x(nim2d_slots[19]), cy = centre_y(nim2d_slots[19]);
+    player_icon.x1 = cx - picture_width(player_icon.img) / 2;
+    player_icon.y1 = cy - picture_height(player_icon.img) / 2;
+    player_icon.x2 = player_icon.x1 + picture_width(player_icon.img);
+    player_icon.y2 = player_icon.y1 + picture_height(player_icon.img);
+    harness_click(cx, cy);
+    harness_settle();
+    EXPECT_EQ(program, "menu");
+    EXPECT_EQ(nim2d_slots[19].visible, 1);
+    EXPECT_EQ(nim2d_remaining, 1);
+}
+
 TEST_F(nim, wizard_without_a_piece_to_take_stops_the_program) {
     const struct {
         const char* game;
@@ -437,6 +468,7 @@ TEST_F(nim, wizard_without_a_piece_to_take_stops_the_program) {
             nim3d_heaps[2] = 1;
         }
         int code = -1;
+        testing::internal::CaptureStderr();
         try {
             for (int i = 0; i < 100; i++) {
                 platform_advance_clock(20);
@@ -445,7 +477,9 @@ TEST_F(nim, wizard_without_a_piece_to_take_stops_the_program) {
         } catch (const program_ended& e) {
             code = e.code;
         }
+        std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, fatal_exit_code) << g;
+        EXPECT_NE(said.find(c.text), std::string::npos) << said;
     }
 }
 

@@ -109,12 +109,6 @@ std::string font_path() {
     return "";
 }
 
-void drain_events() {
-    while (poll_event().id != EVENT_NONE) {
-    }
-    flush_mouse();
-}
-
 // A 1024 x 768 window with the default drawing state.
 void open_screen() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -134,7 +128,7 @@ void open_screen() {
     cls();
     platform_set_event_source(nullptr);
     platform_use_manual_ticks(1);
-    drain_events();
+    platform_reset_input();
 }
 
 uint32_t rgb_of(uint32_t argb) { return argb & 0xFFFFFFu; }
@@ -241,6 +235,11 @@ TEST(platform_display, scale_mirrors_and_rotation_turns_about_the_handle) {
     draw_picture(p, 100, 100);
     EXPECT_EQ(rgb_of(back_pixel(100, 100)), 0xFF0000u);
     EXPECT_EQ(rgb_of(back_pixel(103, 100)), 0xFFFFFFu);
+
+    cls();
+    draw_picture(p, -0.5f, 10.7f);   // fractions round down
+    EXPECT_EQ(rgb_of(back_pixel(0, 10)), 0xFFFFFFu);
+    EXPECT_EQ(rgb_of(back_pixel(3, 10)), 0u);
 
     cls();
     set_scale(-1, 1);   // mirrored about the handle (top-left): covers x 96..99
@@ -612,6 +611,8 @@ TEST(platform_input, event_source_feeds_the_wait_and_ends_with_terminate) {
     EXPECT_EQ(wait_event().id, EVENT_TERMINATE);
     EXPECT_EQ(terminate_requested(), 1);
     platform_set_event_source(nullptr);
+    platform_reset_input();
+    EXPECT_EQ(terminate_requested(), 0) << "a new run starts afresh";
 }
 
 TEST(platform_input, virtual_clock_and_exit_handler) {

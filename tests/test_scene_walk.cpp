@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         harness_start();
         option_slide = 0;
+        option_sound = 0;
         program = "scene";
         for (int i = 0; i < max_scenes; i++) start_scenes[i] = scenes[i];
         for (int i = 0; i < max_hotspots; i++) start_hotspots[i] = hotspots[i];
@@ -41,9 +42,7 @@ protected:
     void place(int n) {
         scene = n;
         previous_scene = 0;
-        picture* p = load_scene_image(n);
-        free_picture(scene_img);
-        scene_img = p;
+        scene_img = load_scene_image(n);
         program = "scene";
     }
     // A fresh world: tables rebuilt, box and keypad forgotten.
@@ -91,7 +90,9 @@ TEST_F(scene_walk, moves_follow_the_exits) {
         place(c.from);
         c.move();
         EXPECT_EQ(scene, c.to);
-        if (c.to != c.from) EXPECT_EQ(previous_scene, c.from);
+        if (c.to != c.from) {
+            EXPECT_EQ(previous_scene, c.from);
+        }
     }
 }
 
@@ -210,8 +211,12 @@ TEST_F(scene_walk, hotspots_open_games_puzzles_and_places) {
         EXPECT_EQ(left_click, 0);
         EXPECT_EQ(return_program, "scene");
         EXPECT_EQ(program, c.program);
-        if (std::string(c.program) == "puzzle") EXPECT_EQ(puzzle_name, c.name);
-        if (std::string(c.program) == "game" || std::string(c.program) == "chess_movie") EXPECT_EQ(game_name, c.name);
+        if (std::string(c.program) == "puzzle") {
+            EXPECT_EQ(puzzle_name, c.name);
+        }
+        if (std::string(c.program) == "game" || std::string(c.program) == "chess_movie") {
+            EXPECT_EQ(game_name, c.name);
+        }
         EXPECT_EQ(scene, c.scene_after);
         EXPECT_EQ(previous_scene, 7);   // a straight move keeps the scene before
     }
@@ -237,6 +242,7 @@ TEST_F(scene_walk, hidden_hotspots_are_not_drawn_cues_and_take_no_click) {
     click(760, 650);
     EXPECT_EQ(program, "scene");
     EXPECT_EQ(left_click, 1);
+    left_click = 0;
 
     hotspot_show(88, 1);
     mouse_x = 760;
@@ -271,7 +277,9 @@ TEST_F(scene_walk, rocks_roll_away_and_back) {
         EXPECT_EQ(program, "scene");
         EXPECT_FALSE(overlay_is_visible(c.s));
         EXPECT_FALSE(hotspot_is_visible(c.s, 1));
-        if (c.h2) EXPECT_TRUE(hotspot_is_visible(c.s, 2));
+        if (c.h2) {
+            EXPECT_TRUE(hotspot_is_visible(c.s, 2));
+        }
         if (c.s == 61) {
             scene_frame();
             EXPECT_EQ(scenes[61].f, 67);
@@ -285,7 +293,9 @@ TEST_F(scene_walk, rocks_roll_away_and_back) {
         finish_anim();
         EXPECT_TRUE(overlay_is_visible(c.s));
         EXPECT_TRUE(hotspot_is_visible(c.s, 1));
-        if (c.h2) EXPECT_FALSE(hotspot_is_visible(c.s, 2));
+        if (c.h2) {
+            EXPECT_FALSE(hotspot_is_visible(c.s, 2));
+        }
         if (c.s == 61) {
             scene_frame();
             EXPECT_EQ(scenes[61].f, 0);
@@ -457,6 +467,18 @@ TEST_F(scene_walk, scene_83_starts_the_tunes_panel_every_time) {
     finish_anim();
     EXPECT_EQ(program, "puzzle");
     EXPECT_EQ(puzzle_name, "tunes");
+}
+
+TEST_F(scene_walk, pictures_of_scenes_left_stay_usable) {
+    // A crossfade or a puzzle may still draw the picture of the scene left.
+    place(9);
+    picture* kept = scene_img;
+    scene_forward();
+    scene_turn_left();
+    EXPECT_NE(scene_img, kept);
+    draw_picture(kept, 0, 0);
+    EXPECT_EQ(picture_width(kept), 1024);
+    EXPECT_EQ(load_scene_image(9), kept);
 }
 
 TEST_F(scene_walk, missing_scene_picture_is_fatal) {

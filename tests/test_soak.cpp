@@ -1,6 +1,6 @@
 // Soak test: the whole game under a long seeded stream of random input.
 //
-// QUILLORA_SOAK_PASSES sets the length (default 4000); QUILLORA_SOAK_SEED the
+// QUILLORA_SOAK_PASSES sets the length (default 6000); QUILLORA_SOAK_SEED the
 // seed. Before a release run it with a few hundred thousand passes.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 #include "harness.h"
@@ -17,6 +18,7 @@
 #include "shell/progress.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"
+#include "rewards/reward.h"
 #include "world/title.h"
 
 namespace {
@@ -35,6 +37,7 @@ struct soak_rng {
 };
 
 std::atomic<long> passes_done{0};
+std::atomic<long> events_done{0};
 std::atomic<bool> soak_running{false};
 
 // A pass that never returns is a hang: the watchdog ends the test with a report.
@@ -43,7 +46,7 @@ void watchdog() {
     int still = 0;
     while (soak_running) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        long now = passes_done;
+        long now = passes_done + events_done;
         if (now == last) {
             if (++still >= 60) {
                 std::fprintf(stderr, "soak: pass %ld did not return within 30 s (program \"%s\")\n", now,
@@ -109,16 +112,38 @@ void queue_input(soak_rng& r) {
 // reaches the far screens: a walk to some scene, or the corner icon's menu.
 void teleport(soak_rng& r) {
     if (player_icon.name.empty()) return;
-    if (r.chance(50)) {
+    switch (r.range(1, 6)) {
+    case 1:
         program = "scene";
         go_to_scene(r.range(2, 96));
-    } else {
+        break;
+    case 2:   // a game as its scene's hotspot opens it
+        return_program = "scene";
+        game_name = r.chance(50) ? "nim2d" : "nim3d";
+        program = "game";
+        break;
+    case 3:   // a puzzle as its scene opens it
+        return_program = "scene";
+        puzzle_name = "lights";
+        program = "puzzle";
+        break;
+    case 4:   // the books, as the menu opens them
+        return_program = "scene";
+        program = r.chance(50) ? "game_book" : "puzzle_book";
+        break;
+    case 5:   // a mastered game's reward, as the game book replays it
+        reward_return_program = "game_book";
+        game_name = r.chance(50) ? "cans" : "nim2d";
+        start_reward();
+        break;
+    default:   // the corner icon's menu
         harness_click((player_icon.x1 + player_icon.x2) / 2, (player_icon.y1 + player_icon.y2) / 2);
+        break;
     }
 }
 
 TEST(soak, random_input_never_crashes_hangs_or_fails) {
-    long total = 4000;
+    long total = 6000;
     uint64_t seed = 20261221;
     if (const char* p = std::getenv("QUILLORA_SOAK_PASSES")) total = std::atol(p);
     if (const char* s = std::getenv("QUILLORA_SOAK_SEED")) seed = std::strtoull(s, nullptr, 10);
@@ -128,11 +153,17 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
     std::thread dog(watchdog);
     int restarts = 0;
     std::string failure;
-    for (long i = 0; i < total && failure.empty(); i++) {
-        if (harness_pending() == 0) {
-            if (i % 300 == 299) teleport(r);
-            else queue_input(r);
-        }
+    long i = 0;
+    // Input comes whenever the game asks for it, also inside screens that
+    // run their own event loop; now and then a jump instead.
+    harness_set_refill([&] {
+        events_done++;
+        if (i % 300 == 299 && program != "title" && program != "icons") teleport(r);
+        else queue_input(r);
+    });
+    std::set<std::string> seen;
+    for (; i < total && failure.empty(); i++) {
+        seen.insert(program == "game" ? "game " + game_name : program == "puzzle" ? "puzzle " + puzzle_name : program);
         try {
             main_pass();
         } catch (const program_ended& e) {
@@ -150,6 +181,7 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
     }
     soak_running = false;
     dog.join();
+    harness_set_refill(nullptr);
     ASSERT_EQ(failure, "") << "after " << passes_done << " passes (seed " << seed << ")";
 
     // What the run wrote loads cleanly.
@@ -159,8 +191,10 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
         player_icon.name = left(name, int(name.size()) - 4);
         EXPECT_NO_THROW(load_progress()) << name;
     }
-    std::printf("soak: %ld passes, %d restarts, seed %llu\n", long(passes_done), restarts,
-                (unsigned long long)seed);
+    std::string screens;
+    for (const std::string& name : seen) screens += " [" + name + "]";
+    std::printf("soak: %ld passes, %d restarts, seed %llu, screens:%s\n", long(passes_done), restarts,
+                (unsigned long long)seed, screens.c_str());
 }
 
 }  // namespace

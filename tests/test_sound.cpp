@@ -298,7 +298,10 @@ TEST(sound_files, every_sound_the_program_names_is_in_the_resource_folder) {
     std::vector<std::string> files = {"sound/lever_bk.wav", "sound/lever_fd.wav", "sound/click.ogg",
                                       "sound/ping.ogg",     "sound/beep.wav",     "sound/magic.ogg",
                                       "sound/cello.ogg",    "sound/chimes.ogg",   "sound/sea/waves.ogg",
-                                      "sound/birds/dingo.ogg", "music/guitar.ogg"};
+                                      "sound/birds/dingo.ogg", "sound/number_box.wav", "sound/dooropen.ogg",
+                                      "sound/dooropen.wav", "sound/pop.wav", "sound/ladder.wav", "sound/rock1.wav",
+                                      "music/guitar.ogg", "music/pizz.ogg", "music/icons.ogg", "music/start1.ogg",
+                                      "music/furelise.ogg"};
     for (int k = 1; k <= 5; k++)
         files.push_back("sound/sea/seagull" + std::to_string(k) + (k == 2 || k == 5 ? ".ogg" : ".wav"));
     for (int k = 1; k <= 9; k++) files.push_back("sound/birds/" + std::to_string(k) + ".wav");

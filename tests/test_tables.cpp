@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,7 +17,7 @@ namespace fs = std::filesystem;
 
 // A folder of its own for each test, holding only what the test writes.
 std::string fresh_folder(const std::string& name) {
-    fs::path p = fs::temp_directory_path() / ("quillora_tables_" + name);
+    fs::path p = fs::temp_directory_path() / ("quillora_tables_" + std::to_string(getpid()) + "_" + name);
     fs::remove_all(p);
     fs::create_directories(p);
     return p.string() + "/";
@@ -110,8 +112,10 @@ protected:
         build_world_tables();
     }
     void TearDown() override {
-        build_world_tables();   // leaves no picture of the test's folder behind
+        std::string folder = data_dir;
         data_dir = "";
+        build_world_tables();
+        fs::remove_all(folder);
     }
 };
 
@@ -299,6 +303,8 @@ TEST(world_pictures, a_box_given_by_a_point_takes_the_picture_size) {
     EXPECT_NE(overlays[2].img, nullptr);   // both ladder rows load the one picture file
     EXPECT_EQ(picture_height(overlays[2].img), 904);
 
+    std::string folder = data_dir;
     data_dir = "";
     build_world_tables();
+    fs::remove_all(folder);
 }

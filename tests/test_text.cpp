@@ -4,6 +4,7 @@
 #include "harness.h"
 #include "shell/helpers.h"
 #include "shell/text.h"
+#include "world/title.h"
 #include "widget_frames.h"
 
 namespace {
@@ -136,7 +137,11 @@ TEST_F(text_files, page_markup) {
         {"revealed picture", {"#" + pic, "ab"}, 1, 0, 400, {"pic 100x100@100,60", "ab@50,160"}},
         {"four percent signs name a picture", {"%%%%"}, 0, 0, 400, {"pic none@150,60"}},
         {"a leading blank makes text", {" %%"}, 0, 0, 400, {"%%@50,60"}},
+        {"the player's name and picture", {"Hi @, @!", "%%%", "ab"}, 0, 0, 400,
+         {"Hi Ann, Ann!@50,60", "pic 100x100@100,80", "ab@50,180"}},
     };
+    player_icon.name = "Ann";
+    player_icon.img = load_picture(pic);
     int n = 0;
     for (const c& k : cases) {
         const std::string path = "page" + std::to_string(++n) + ".txt";
@@ -152,6 +157,8 @@ TEST_F(text_files, page_markup) {
     EXPECT_EQ(describe(layout_text_page("top.txt", 50, 60, 200, 400, 500, top, 0, 20, mono)),
               (std::vector<std::string>{"pic 100x100@100,60", "ab@50,180"}));
     free_picture(top);
+    free_picture(player_icon.img);
+    player_icon.img = nullptr;
 }
 
 TEST_F(text_files, a_page_picture_is_loaded_once_while_its_name_stays) {
@@ -172,6 +179,8 @@ TEST_F(text_files, frame_page_with_every_markup_element_and_a_text_box) {
            "And goes on with more words than fit on one line of it."});
     set_clear_color(236, 226, 196);
     cls();
+    player_icon.name = "Ann";
+    player_icon.img = load_picture("images/icons/small/" + list_folder("images/icons/small").front(), PIC_MASKED);
     reveal_pictures = 1;
     set_font(font_text);
     draw_text_page("test_page.txt", 55, 60, 414, 652, 550, nullptr, 0, 0, 72, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "harness.h"
 #include "shell/anims.h"
@@ -69,6 +70,46 @@ protected:
 };
 
 
+TEST_F(title, pictures_have_the_sizes_the_screens_rely_on) {
+    struct size_case {
+        std::string path;
+        int w, h;
+    };
+    std::vector<size_case> cases = {{"images/icons/icons.png", 1024, 768}};
+    for (int k = 1; k <= 6; k++) {
+        std::string n = icons_table[k].name;
+        picture* big = load_picture("images/icons/" + n + ".png", PIC_MASKED);
+        ASSERT_NE(big, nullptr) << n;
+        int w = picture_width(big), h = picture_height(big);
+        free_picture(big);
+        // The big picture starts its flight 35 pixels inside the glow and
+        // lands as the corner picture at 0.4 of its size.
+        cases.push_back({"images/icons/glow/" + n + ".png", w + 70, h + 70});
+        cases.push_back({"images/icons/small/" + n + ".png", int(w * 0.4f + 0.5f), int(h * 0.4f + 0.5f)});
+        cases.push_back({"images/icons/s100/" + n + ".png", 100, 100});
+        // The character stands in its click box (give or take a few pixels).
+        const icons_row_type& r = icons_table[k];
+        int x = r.glow_x + 35, y = r.glow_y + 35;
+        EXPECT_GE(x, r.x1 - 8) << n;
+        EXPECT_LE(x + w, r.x2 + 8) << n;
+        EXPECT_GE(y, r.y1 - 8) << n;
+        EXPECT_LE(y + h, r.y2 + 8) << n;
+    }
+    for (const size_case& c : cases) {
+        SCOPED_TRACE(c.path);
+        picture* p = load_picture(c.path, PIC_MASKED);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(picture_width(p), c.w);
+        EXPECT_EQ(picture_height(p), c.h);
+        free_picture(p);
+    }
+    for (const char* word : {"images/title/quillora.png", "images/title/fernhaven.png"}) {
+        picture* p = load_picture(word, PIC_MASKED);
+        EXPECT_NE(p, nullptr) << word;
+        free_picture(p);
+    }
+}
+
 TEST_F(title, ends_on_the_501st_drawn_pass_with_music_off) {
     harness_pass(1);   // loads, draws nothing
     EXPECT_EQ(title_state, 1);
@@ -120,7 +161,7 @@ TEST_F(title, click_outside_the_characters_does_nothing) {
     EXPECT_EQ(player_icon.name, "");
 }
 
-TEST_F(title, new_player_glows_flies_and_starts_the_intro) {
+TEST_F(title, new_player_glows_flies_reads_the_intro_and_walks) {
     reach_choice();
     pick(1);
     EXPECT_EQ(player_icon.name, "Zelby");
@@ -145,6 +186,15 @@ TEST_F(title, new_player_glows_flies_and_starts_the_intro) {
     int flight = run_until([] { return program != "anim"; });
     EXPECT_NEAR(flight, 100, 2);
     EXPECT_EQ(program, "intro");
+
+    // Out of the intro into the first scene, and a walk along the beach.
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+    harness_key(KEY_RIGHT);
+    harness_settle();
+    EXPECT_EQ(scene, 34);
+    EXPECT_EQ(previous_scene, 33);
 }
 
 TEST_F(title, saved_player_resumes_in_the_scene_where_it_was_saved) { resume(2, "scene", 11, "scene"); }

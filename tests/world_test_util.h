@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,7 +22,7 @@ namespace world_test {
 
 inline std::string fresh_folder(const std::string& name) {
     namespace fs = std::filesystem;
-    fs::path p = fs::temp_directory_path() / ("quillora_world_" + name);
+    fs::path p = fs::temp_directory_path() / ("quillora_world_" + std::to_string(getpid()) + "_" + name);
     fs::remove_all(p);
     fs::create_directories(p);
     return p.string() + "/";

@@ -9,21 +9,12 @@
 
 #include <string>
 
+#include "rewards/reward.h"
+#include "shell/flags.h"
+#include "shell/sound.h"
 #include "shell/state.h"
-
-// Functions of other areas that every game uses.
-void game_record_win();                 // flags
-int game_current_index();               // flags
-void go_to_scene(int n);                // scene walk
-int mouse_over_player_icon();           // title / character choice
-void play_magic();                      // sound
-void play_cello();
-void play_ping();
-void play_beep();
-void play_click();
-void play_lever_forward();
-void play_lever_back();
-void start_reward();                    // rewards
+#include "world/scene_walk.h"
+#include "world/title.h"
 
 // Icon gate of a game: how a left click over the player's corner icon is treated.
 enum game_gate_kind {

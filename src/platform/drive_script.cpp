@@ -196,5 +196,6 @@ void drive_install(std::istream& in, const std::string& shot_dir) {
     line_no = 0;
     pending.clear();
     ticks_left = 0;
+    platform_reset_input();
     platform_set_event_source(next_event);
 }

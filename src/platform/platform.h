@@ -56,6 +56,9 @@ void flip(int vsync = 1);
 
 // ---------------------------------------------------------------- drawing state
 
+// Mask draws transparent pixels as holes and ignores the alpha setting;
+// solid copies every pixel (text stays a cut-out); alpha mixes by the alpha
+// setting; light adds (scaled by alpha); shade multiplies.
 enum blend_mode { BLEND_MASK = 1, BLEND_SOLID = 2, BLEND_ALPHA = 3, BLEND_LIGHT = 4, BLEND_SHADE = 5 };
 
 void set_color(int r, int g, int b);
@@ -112,7 +115,8 @@ void draw_picture_rect(const picture* p, float x, float y, int sx, int sy, int s
 // rotation are not taken into account).
 int pictures_overlap(const picture* a, float ax, float ay, int aframe, const picture* b, float bx, float by,
                      int bframe);
-// Alpha of one pixel of a frame (0 outside).
+// Alpha of one pixel of a frame (0 outside). Overlap counts pixels whose
+// alpha is above 0.
 int picture_alpha_at(const picture* p, int x, int y, int frame = 0);
 
 // ---------------------------------------------------------------- primitives
@@ -137,6 +141,7 @@ uint32_t read_pixel(const pixmap* pm, int x, int y);
 void write_pixel(pixmap* pm, int x, int y, uint32_t argb);
 // Row-major pixels, width x height, for fast loops.
 uint32_t* pixmap_pixels(pixmap* pm);
+// Copies the pixels as they are: no blending, tint, scale or rotation.
 void draw_pixmap(pixmap* pm, int x, int y);
 picture* picture_from_pixmap(pixmap* pm, int flags = 0);
 // Refreshes frame 0 of a picture (of the same size) from a pixel buffer.
@@ -196,7 +201,8 @@ enum key_code {
 // Waits for exactly one event and returns it. Auto-repeated key downs are not
 // events. A pending timer tick absorbs a newer one.
 event wait_event();
-// Returns the next event if one is queued (id EVENT_NONE otherwise).
+// Returns the next event if one is queued (id EVENT_NONE otherwise). It does
+// not ask the event source set by platform_set_event_source.
 event poll_event();
 // 1 once a terminate request (window closed, quit) has arrived.
 int terminate_requested();
@@ -211,7 +217,7 @@ int mouse_down(int button);    // live button state
 int key_down(int code);        // live key state
 int live_mouse_x();
 int live_mouse_y();
-void move_pointer(int x, int y);
+void move_pointer(int x, int y);   // makes no mouse-move event
 void hide_pointer();
 void show_pointer();
 
@@ -246,7 +252,9 @@ void stop_channel(int channel);
 void pause_channel(int channel);
 void resume_channel(int channel);
 void set_channel_volume(int channel, float volume);   // 0..1
-int channel_playing(int channel);                      // 0 with no audio device
+// 1 while the channel's sound has not ended or been stopped (a paused
+// channel counts); 0 for a stale handle and with no audio device.
+int channel_playing(int channel);
 int audio_available();
 
 // ---------------------------------------------------------------- files
@@ -311,6 +319,9 @@ void platform_advance_clock(int ms);
 // Queues an event as if the platform had received it (mouse events also move
 // the live mouse position and button state; key events the key state).
 void platform_push_event(const event& e);
+// Forgets all pending input and the terminate request, for a new run in the
+// same process.
+void platform_reset_input();
 // When the queue is empty, wait_event asks this source for the next event
 // instead of blocking (the drive tool and tests use it). Answering false
 // means "nothing more": wait_event then returns a terminate request.

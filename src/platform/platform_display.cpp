@@ -138,6 +138,9 @@ void draw_texture(SDL_Texture* t, const SDL_Rect* src, int w, int h, float hx, f
     float cy = (sy > 0 ? hy : (h - hy)) * ay;
     SDL_FRect dst = {x - cx, y - cy, w * ax, h * ay};
     if (rotation == 0 && sx > 0 && sy > 0) {
+        // Whole pixels, rounded down, the same on every renderer.
+        dst.x = std::floor(dst.x);
+        dst.y = std::floor(dst.y);
         SDL_RenderCopyF(renderer, t, src, &dst);
         return;
     }

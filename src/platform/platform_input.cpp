@@ -359,6 +359,16 @@ void platform_advance_clock(int ms) { virtual_ms += uint32_t(ms); }
 
 void platform_push_event(const event& e) { enqueue(e); }
 
+void platform_reset_input() {
+    if (plat::sdl_started) SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    queue.clear();
+    ticks_queued = 0;
+    tick_pending = false;
+    terminated = 0;
+    for (int i = 0; i < 4; i++) hits[i] = buttons[i] = 0;
+    for (auto& k : keys) k = 0;
+}
+
 void platform_set_event_source(std::function<bool(event&)> s) { source = std::move(s); }
 
 void platform_use_manual_ticks(int on) {

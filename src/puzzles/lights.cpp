@@ -17,6 +17,7 @@ int lights_sky_time = 0;
 int lights_resetting = 0;
 
 picture* lights_unlit0_img = nullptr;
+picture* lights_intro_img = nullptr;
 picture* lights_unlit_img = nullptr;
 picture* lights_sky_img = nullptr;
 picture* lights_flames_img = nullptr;
@@ -162,7 +163,8 @@ void lights_frame() {
     if (lights_stage == 1) {
         if (!lights_unlit0_img)
             lights_unlit0_img = load_picture(data_dir + "images/lights/unlit0.png", PIC_MASKED | PIC_FILTERED);
-        start_crossfade(scene_img, lights_unlit0_img, 50);
+        if (!lights_intro_img) lights_intro_img = load_scene_image(scene);
+        start_crossfade(lights_intro_img, lights_unlit0_img, 50);
         lights_stage = 2;
     } else if (lights_stage == 2) {
         if (crossfade_step()) {

@@ -25,6 +25,9 @@ extern int lights_sky_time;    // clock time of the sky's last step
 extern int lights_resetting;   // 1 while the scramble runs
 
 extern picture* lights_unlit0_img;
+// The intro fades from the puzzle's own copy of the scene picture: the walk
+// frees scene_img on every move, and a visit may leave during the intro.
+extern picture* lights_intro_img;
 extern picture* lights_unlit_img;
 extern picture* lights_sky_img;   // null until the puzzle is loaded
 extern picture* lights_flames_img;

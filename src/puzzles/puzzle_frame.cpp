@@ -86,10 +86,10 @@ int puzzle_exit_scene(const std::string& name) {
     return row.book_exit_scene;
 }
 
-int puzzle_leave(const std::string& name) {
+int puzzle_leave(const std::string& name, int exit_scene) {
     if (!right_click) return 0;
     right_click = 0;
-    int exit = puzzle_exit_scene(name);
+    int exit = exit_scene > 0 ? exit_scene : puzzle_exit_scene(name);
     if (puzzle_rule(name).program_first) {
         program = "scene";
         go_to_scene(exit);

@@ -20,7 +20,8 @@ struct puzzle_rule_type {
     int finale_guard = 0;        // 1 = the first solution plays only while its finale flag is clear
     int solve_music = 0;         // 0 none, 1 "guitar" then the solved mark, 2 the mark then "guitar"
     int program_first = 0;       // 1 = leaving sets program before go_to_scene
-    int exit_scene = 0;          // the fixed exit scene; 0 = previous_scene or the book's exit
+    int exit_scene = 0;          // the fixed exit scene; 0 = previous_scene or the book's exit;
+                                 // -1 = the puzzle's own rule (the cubes leave to the scene they show)
     int book_exit_scene = 0;     // the exit when the puzzle book opened it (exit_scene 0 only)
     std::string clue_path;       // "" = no clue picture
     int clue_x = 0, clue_y = 0;
@@ -59,12 +60,14 @@ void puzzle_start_clue(const std::string& name, picture*& clue_img);
 // Steps the clue's fade-in; once it has finished, draws the clue in full.
 void puzzle_step_clue(const std::string& name, picture* clue_img);
 
-// The exit scene of a puzzle by the table's rule.
+// The exit scene of a puzzle by the table's rule (-1 for a puzzle with a
+// rule of its own).
 int puzzle_exit_scene(const std::string& name);
 
 // Leaving: when a right click is waiting, takes it and goes to the exit
-// scene in the puzzle's own order. Answers 1 when it left.
-int puzzle_leave(const std::string& name);
+// scene in the puzzle's own order. Answers 1 when it left. A puzzle with an
+// exit rule of its own passes the scene it chose.
+int puzzle_leave(const std::string& name, int exit_scene = 0);
 
 // ---------------------------------------------------------------- save files
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "shell/movies.h"
+#include "shell/sound.h"
 #include "shell/state.h"
 
 struct reward_row_type {
@@ -28,12 +30,9 @@ int reward_check_exit();
 void reward_draw_title(picture* img);
 void reward_draw_caption();
 
-// Entry states that the start resets (owned by the movie player and the rewards).
-extern int movie_state;
+// Entry states that the start resets (owned by the rewards; the movie
+// player's movie_state is in shell/movies.h).
 extern int pursuit_state;
 extern int hg_state;
 extern int sier_state;
 extern float shower_congrats_alpha;
-
-void play_music(const std::string& name);
-void stop_music();

@@ -300,6 +300,7 @@ void startup(const char* argv0) {
     set_font(font_main);
     // 9. the world tables and the arrays of every subsystem
     build_world_tables();
+    kaleid_last_ms = millisecs();
     // 10. the 50 Hz timer
     start_timer(50);
 }

@@ -6,8 +6,10 @@
 #include "shell/helpers.h"
 #include "world/title.h"
 
-// The swap puzzle's whole picture, shown by "#" lines of its notes page.
+// The swap puzzle's whole picture, shown by "#" lines of its notes page, and
+// its tiles, null until the puzzle has loaded its pictures.
 extern picture* swap_picture_img;
+extern picture* swap_tiles_img;
 void swap_layout();
 void swap_new_picture();
 
@@ -197,7 +199,7 @@ std::vector<page_op> layout_text_page(const std::string& path, int x, int y, int
         } else if (line[0] == '#') {
             if (!reveal_pictures) continue;   // hidden pictures take no room
             if (instr(path, "puzzle") > 0 && puzzle_name == "swap") {
-                if (!swap_picture_img) {
+                if (!swap_tiles_img) {
                     swap_layout();
                     swap_new_picture();
                     reveal_pictures = 1;

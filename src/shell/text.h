@@ -38,9 +38,8 @@ std::vector<std::string> wrap_text(const std::string& s, int width,
 // The same with the current font.
 std::vector<std::string> wrap_text(const std::string& s, int width);
 // Lays a list out: "" adds half a line, other elements are wrapped, each
-// piece a line h apart (`measure` null: the current
-// font). x is 0 in the result; total is the height. At most
-// `capacity` lines are kept.
+// piece a line h apart (`measure` null: the current font). x is 0 in the
+// result; total is the height. At most `capacity` lines are kept.
 std::vector<line_type> layout_lines(const std::vector<std::string>& lines, int width, int h, int capacity,
                                     const std::function<int(const std::string&)>& measure, int& total);
 
@@ -53,8 +52,9 @@ struct page_op {
 };
 
 // The page of a file laid out with line height h and the width function
-// `measure` (null: the current font, wrapped pieces cached): what draw_text_page draws, in order. Reads the file and loads
-// the pictures its lines name.
+// `measure` (null: the current font, wrapped pieces cached): what
+// draw_text_page draws, in order. Reads the file and loads the pictures its
+// lines name.
 std::vector<page_op> layout_text_page(const std::string& path, int x, int y, int width, int bottom, int x2,
                                       picture* pic, int centred, int h,
                                       const std::function<int(const std::string&)>& measure);

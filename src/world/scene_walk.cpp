@@ -54,18 +54,21 @@ int overlay_is_visible(int n) {
 
 // ---------------------------------------------------------------- pictures
 
+// Scene pictures are kept once loaded: other screens hold on to the current
+// one (crossfades, puzzles drawing the scene behind them), so a picture that
+// was shown is never freed, and a scene visited again reuses its picture.
+static picture* scene_pictures[max_scenes];
+
 picture* load_scene_image(int n) {
+    if (scene_index_ok(n) && scene_pictures[n]) return scene_pictures[n];
     std::string path = "scene/" + str(n) + ".jpg";
     picture* p = load_picture(data_dir + path, 0);
     if (!p) fatal_error("can't find " + path);
+    if (scene_index_ok(n)) scene_pictures[n] = p;
     return p;
 }
 
-// Replaces the current scene's picture.
-static void scene_set_image(picture* p) {
-    if (scene_img && scene_img != p) free_picture(scene_img);
-    scene_img = p;
-}
+static void scene_set_image(picture* p) { scene_img = p; }
 
 void scene_draw_image() { draw_picture(scene_img, 0, 0); }
 
@@ -243,7 +246,6 @@ static void scene_turn(int right) {
             new_x += step;
         }
     }
-    free_picture(next);
     go_to_scene(t);
     // Both buffers get the new scene.
     scene_draw_image();

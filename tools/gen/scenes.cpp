@@ -137,7 +137,10 @@ struct scene_painter {
     // ------------------------------------------------------------ sky and distance
 
     void sky() {
-        vertical_gradient(c, 0, 0, 1024, H + 4, P.sky_top, P.sky_bottom);
+        float shift = std::sin(n * 0.9f) * 0.18f;
+        uint32_t top = mix(P.sky_top, shift > 0 ? rgb(70, 120, 220) : rgb(150, 150, 210), std::fabs(shift));
+        uint32_t bottom = mix(P.sky_bottom, shift > 0 ? rgb(255, 236, 200) : rgb(220, 230, 250), std::fabs(shift));
+        vertical_gradient(c, 0, 0, 1024, H + 4, top, bottom);
         float sx = r.uniform(120, 900), sy = r.uniform(90, H - 140);
         uint32_t sun = reg == R_LAKES ? rgb(250, 240, 220) : rgb(255, 244, 196);
         if (reg == R_RUINS || reg == R_COAST) sy = H - r.uniform(60, 110);
@@ -152,16 +155,52 @@ struct scene_painter {
         sea_glints(c, 0, top + 2, 1024, bottom - top - 2, uint64_t(n) * 13 + 1, rgb(235, 248, 255, 130));
     }
 
+    bool far_trees = false;
+
+    // A row of middle-distance trees standing just below the horizon (drawn
+    // once the ground is down), leaving the path's far end open.
+    void tree_row() {
+        if (!far_trees) return;
+        for (float x = r.uniform(-30, 30); x < 1060; x += r.uniform(60, 110)) {
+            float base = land_top() + r.uniform(30, 80);
+            if (ex.f && std::fabs(x - vx) < 50) continue;
+            if (reg == R_RUINS) {
+                float h = r.uniform(60, 130);
+                int kind = r.range(0, 2);
+                if (kind == 0) {   // a cypress
+                    fill_ellipse(c, x, base - h * 0.55f, h * 0.13f, h * 0.55f, shade(P.foliage, 0.8f));
+                    fill_ellipse(c, x - h * 0.03f, base - h * 0.6f, h * 0.07f, h * 0.4f, P.foliage);
+                } else if (kind == 1) {   // a broken wall
+                    float w = r.uniform(50, 110);
+                    poly wall = {{x - w / 2, base}, {x + w / 2, base}, {x + w / 2, base - h * 0.5f}};
+                    for (int k = 1; k < 6; k++) wall.push_back({x + w / 2 - w * k / 6, base - h * r.uniform(0.35f, 0.75f)});
+                    wall.push_back({x - w / 2, base - h * 0.6f});
+                    fill_polygon(c, wall, shade(P.accent, 0.9f));
+                    for (float y = base - 12; y > base - h * 0.35f; y -= 12) line(c, x - w / 2, y, x + w / 2, y, 1, shade(P.accent, 0.75f));
+                } else {   // a column
+                    fill_rect(c, x - 9, base - h, 18, h, P.accent);
+                    fill_rect(c, x - 13, base - h - 6, 26, 8, shade(P.accent, 0.9f));
+                    fill_rect(c, x + 3, base - h, 5, h, shade(P.accent, 0.85f));
+                }
+            } else if (reg != R_HILLS)
+                tree(c, x, base, r.uniform(150, 230), mix(P.foliage, P.far, r.uniform(0, 0.4f)), uint64_t(n) * 991 + uint64_t(x + 100));
+            else
+                pine(c, x, base, r.uniform(120, 190), mix(P.foliage, P.far, r.uniform(0.1f, 0.4f)));
+        }
+    }
+
     void far_layer() {
         uint64_t s = uint64_t(n) * 101;
         switch (reg) {
             case R_BEACH:
                 sea_band(H, H + 70);
+                sea_life(H, H + 70);
                 if (r.range(0, 1)) ridge(c, r.uniform(600, 800), r.uniform(850, 1024), H + 2, 30, 0.02f, s, rgb(110, 150, 170), H + 2);
                 break;
             case R_MEADOW:
                 ridge(c, 0, 1024, H - 10, 70, 0.005f, s, P.far, H + 4);
                 ridge(c, 0, 1024, H + 4, 40, 0.008f, s + 1, mix(P.far, P.mid, 0.5f), H + 6);
+                far_trees = n % 2 == 1;
                 break;
             case R_HILLS: {
                 ridge(c, 0, 1024, H - 20, 120, 0.004f, s, mix(P.far, P.sky_bottom, 0.3f), H + 4);
@@ -177,22 +216,27 @@ struct scene_painter {
                                  rgb(248, 248, 252));
                 }
                 ridge(c, 0, 1024, H + 4, 70, 0.009f, s + 1, mix(P.far, P.mid, 0.6f), H + 6);
+                far_trees = n % 3 == 0;
                 break;
             }
             case R_FOREST:
                 ridge(c, 0, 1024, H + 10, 150, 0.03f, s, P.far, H + 12);
                 ridge(c, 0, 1024, H + 10, 90, 0.05f, s + 1, mix(P.far, P.foliage, 0.5f), H + 12);
+                far_trees = true;
                 break;
             case R_COAST:
                 if (is_sea_scene(n)) {
                     sea_band(H, H + 90);
+                    sea_life(H, H + 90);
                 } else {
                     sea_band(H, H + 30);
                     ridge(c, 0, r.uniform(300, 600), H + 6, 90, 0.006f, s, mix(P.far, P.mid, 0.6f), H + 32);
+                    far_trees = n % 2 == 1;
                 }
                 break;
             case R_RUINS:
                 ridge(c, 0, 1024, H, 90, 0.005f, s, P.far, H + 4);
+                far_trees = true;
                 for (int k = 0; k < 3; k++) {
                     float x = r.uniform(80, 940), h = r.uniform(60, 130);
                     fill_rect(c, x, H - h, 26, h + 4, shade(P.far, 0.85f));
@@ -211,6 +255,7 @@ struct scene_painter {
                 ridge(c, 0, 1024, H - 10, 140, 0.005f, s, P.far, H + 4);
                 vertical_gradient(c, 0, H, 1024, 60, mix(P.accent, P.sky_bottom, 0.4f), P.accent);
                 sea_glints(c, 0, H + 2, 1024, 56, s + 3, rgb(250, 220, 220, 110));
+                far_trees = n % 2 == 0;
                 break;
         }
     }
@@ -239,7 +284,22 @@ struct scene_painter {
 
     // ------------------------------------------------------------ paths
 
-    void path_poly(const poly& p) { noisy_polygon(c, p, P.path, 10, uint64_t(n) * 3 + 9, 5); }
+    void path_poly(const poly& p) {
+        noisy_polygon(c, p, P.path, 10, uint64_t(n) * 3 + 9, 5);
+        if (reg != R_RUINS) return;
+        // paving: joints across the path, closer together in the distance
+        canvas joints(1024, 768, 0);
+        for (float y = 768; y > path_top(); y -= 8 + 40 * persp(y)) line(joints, 0, y, 1024, y, 1.5f, shade(P.path, 0.8f));
+        for (float x = -400; x < 1424; x += 60) line(joints, x, 768, vx + (x - vx) * 0.02f, path_top(), 1.2f, shade(P.path, 0.82f));
+        // keep only the joints that fall on this piece of path
+        canvas mask(1024, 768, 0);
+        fill_polygon(mask, p, rgb(255, 255, 255));
+        for (size_t i = 0; i < joints.px.size(); i++) {
+            uint32_t a = ((joints.px[i] >> 24) * (mask.px[i] >> 24)) / 255;
+            joints.px[i] = (joints.px[i] & 0xFFFFFF) | (a << 24);
+        }
+        blit(c, joints, 0, 0);
+    }
 
     float path_top() const { return land_top() + 4; }
 
@@ -315,9 +375,51 @@ struct scene_painter {
                 float x = r.uniform(-40, 1064);
                 box b = {x - w * s / 2, base - h * s, x + w * s / 2, base};
                 if (!place(b)) continue;
+                ground_shadow(x, base, w * s * 0.5f);
                 draw(x, base, s);
                 break;
             }
+    }
+
+    void ground_shadow(float x, float base, float half) {
+        if (half < 2) return;
+        fill_ellipse(c, x + half * 0.1f, base - 1, half * 1.05f, std::max(2.0f, half * 0.16f), rgb(30, 40, 20, 60));
+    }
+
+    // Pebbles and tufts along the edges of the forward path.
+    void path_edges() {
+        if (!ex.f || is_interior(n)) return;
+        float top = path_top();
+        for (int i = 0; i < 40; i++) {
+            float t = std::pow(r.uniform(0.05f, 1.0f), 0.7f);
+            float y = top + (768 - top) * t;
+            float cx = vx + (path_cx - vx) * t, half = 7 + (path_half - 7) * t;
+            float side = r.range(0, 1) ? 1.0f : -1.0f;
+            float x = cx + side * (half + r.uniform(-4, 10) * t);
+            if (x > arrow_zone.x1 - 10 && y > arrow_zone.y1 - 10) continue;
+            float sz = 2 + 9 * t;
+            if (r.range(0, 2))
+                fill_ellipse(c, x, y, sz, sz * 0.6f, mix(P.path, rgb(120, 110, 100), r.uniform(0.3f, 0.6f)));
+            else
+                for (int k = -2; k <= 2; k++) line(c, x, y, x + k * sz * 0.4f, y - sz * 1.4f, 1 + sz * 0.15f, shade(P.foliage, 1.2f));
+        }
+    }
+
+    // Sails and rocks out on the water.
+    void sea_life(float top, float bottom) {
+        int boats = r.range(0, 2);
+        for (int k = 0; k < boats; k++) {
+            float x = r.uniform(60, 960), y = top + r.uniform(8, (bottom - top) * 0.6f);
+            float s = 0.4f + (y - top) / std::max(1.0f, bottom - top);
+            fill_polygon(c, {{x - 18 * s, y}, {x + 18 * s, y}, {x + 12 * s, y + 6 * s}, {x - 12 * s, y + 6 * s}}, rgb(150, 80, 50));
+            fill_polygon(c, {{x, y - 34 * s}, {x, y - 2}, {x + 20 * s, y - 2}}, rgb(252, 250, 240));
+            fill_polygon(c, {{x - 2, y - 26 * s}, {x - 2, y - 2}, {x - 14 * s, y - 2}}, rgb(240, 236, 226));
+        }
+        if (r.range(0, 2) == 0) {
+            float x = r.uniform(100, 900), w = r.uniform(30, 70);
+            fill_polygon(c, {{x - w, top + 4}, {x - w * 0.3f, top - w * 0.5f}, {x + w * 0.4f, top - w * 0.35f}, {x + w, top + 4}},
+                         mix(P.far, rgb(90, 90, 100), 0.6f));
+        }
     }
 
     void dress() {
@@ -366,6 +468,14 @@ struct scene_painter {
                 scatter(8, 60, 40, 0, [&](float x, float b, float sc) {
                     for (int f = -3; f <= 3; f++)
                         line(c, x, b, x + f * 9 * sc, b - (30 - std::abs(f) * 4) * sc, 4 * sc, rgb(70, 140, 60));
+                });
+                scatter(6, 40, 30, 0, [&](float x, float b, float sc) {
+                    for (int m = 0; m < 3; m++) {
+                        float mx = x + (m - 1) * 14 * sc, mh = (18 + m * 5) * sc;
+                        fill_rect(c, mx - 3 * sc, b - mh, 6 * sc, mh, rgb(240, 232, 214));
+                        fill_ellipse(c, mx, b - mh, 11 * sc, 7 * sc, m == 1 ? rgb(210, 60, 50) : rgb(200, 140, 70));
+                        fill_circle(c, mx - 3 * sc, b - mh - 2 * sc, 1.6f * sc, rgb(255, 250, 240));
+                    }
                 });
                 // light through the leaves
                 for (int t = 0; t < 4; t++) {
@@ -512,8 +622,11 @@ struct scene_painter {
                 break;
             case M_SIGNPOST:
                 fill_rect(c, x - 5 * s, b - 200 * s, 10 * s, 200 * s, wood);
-                fill_polygon(c, {{x - 60 * s, b - 190 * s}, {x + 50 * s, b - 190 * s}, {x + 66 * s, b - 176 * s}, {x + 50 * s, b - 162 * s}, {x - 60 * s, b - 162 * s}}, rgb(190, 140, 90));
-                fill_polygon(c, {{x + 60 * s, b - 150 * s}, {x - 50 * s, b - 150 * s}, {x - 66 * s, b - 136 * s}, {x - 50 * s, b - 122 * s}, {x + 60 * s, b - 122 * s}}, rgb(180, 130, 84));
+                // square boards, so that nothing painted looks like the walk's arrows
+                fill_round_rect(c, x - 60 * s, b - 190 * s, 120 * s, 28 * s, 5 * s, rgb(190, 140, 90));
+                fill_round_rect(c, x - 52 * s, b - 150 * s, 104 * s, 28 * s, 5 * s, rgb(180, 130, 84));
+                for (int k = 0; k < 2; k++)
+                    line(c, x - 40 * s, b - (176 - k * 40) * s, x + 40 * s, b - (176 - k * 40) * s, 3 * s, rgb(110, 76, 46));
                 break;
             case M_HAYSTACK:
                 fill_ellipse(c, x, b - 50 * s, 72 * s, 60 * s, rgb(226, 190, 96));
@@ -685,6 +798,7 @@ struct scene_painter {
                 float x = r.uniform(-20, 1044);
                 box b = {x - w * s / 2, base - h * s, x + w * s / 2, base};
                 if (!place(b)) continue;
+                ground_shadow(x, base, w * s * 0.5f);
                 motif(m, x, base, s);
                 break;
             }
@@ -719,6 +833,20 @@ struct scene_painter {
             float t = k / 10.0f;
             line(c, bx1 + (bx2 - bx1) * t, by2, -200 + 1424 * t, 768, 2, shade(floor, 0.85f));
         }
+        // a rug on the floor and two hangings on the back wall, in the region's colour
+        uint32_t cloth = reg == R_CANYON ? rgb(170, 60, 50) : reg == R_RUINS ? rgb(120, 70, 140)
+                       : reg == R_COAST ? rgb(60, 110, 170) : reg == R_FOREST ? rgb(70, 120, 60) : rgb(180, 90, 50);
+        fill_polygon(c, {{330, 560}, {694, 560}, {780, 740}, {244, 740}}, shade(cloth, 0.8f));
+        fill_polygon(c, {{344, 570}, {680, 570}, {760, 730}, {264, 730}}, cloth);
+        for (int k = 0; k < 3; k++)
+            line(c, 300 - k * 8, 600 + k * 50, 724 + k * 8, 600 + k * 50, 4, mix(cloth, rgb(255, 230, 160), 0.5f));
+        for (int side = 0; side < 2; side++) {
+            float x = side ? 740 : 236;
+            fill_rect(c, x, by1 + 20, 48, 150, cloth);
+            fill_polygon(c, {{x, by1 + 170}, {x + 48, by1 + 170}, {x + 24, by1 + 190}}, cloth);
+            fill_rect(c, x - 4, by1 + 16, 56, 6, rgb(110, 76, 46));
+            fill_circle(c, x + 24, by1 + 80, 12, mix(cloth, rgb(255, 230, 160), 0.6f));
+        }
         // a warm lamp on each side wall
         for (int side = 0; side < 2; side++) {
             float x = side ? 930 : 94, y = 230;
@@ -732,7 +860,9 @@ struct scene_painter {
     // ------------------------------------------------------------ whole scene
 
     void paint() {
-        H = r.uniform(350, 410);
+        // one horizon per region, so that a sliding turn joins its two scenes
+        static const float horizons[8] = {360, 385, 400, 395, 370, 380, 400, 375};
+        H = horizons[reg] + r.uniform(-6, 6);
         vx = r.uniform(440, 600);
         if (is_interior(n)) {
             interior();
@@ -740,7 +870,9 @@ struct scene_painter {
             sky();
             far_layer();
             ground();
+            tree_row();
             paths();
+            path_edges();
             landmarks();
             dress();
         }
@@ -817,7 +949,7 @@ void scene_painter::special() {
     switch (n) {
         case 2:
             // the ledge: a rock wall the ladder leans on, and the lever machine on a pillar
-            cliff_face(300, 560, 170, 560, rgb(150, 136, 120));
+            cliff_face(300, 560, 170, 800, rgb(150, 136, 120));
             fill_rect(c, 730, 236, 48, 300, rgb(150, 140, 126));
             fill_rect(c, 722, 520, 64, 20, rgb(130, 120, 108));
             fill_rect(c, 724, 232, 60, 8, rgb(176, 166, 150));
@@ -825,7 +957,6 @@ void scene_painter::special() {
         case 3:
             // the foot of the cliff; the ladder rises here once the queens are placed
             cliff_face(250, 630, -10, 600, rgb(156, 140, 124));
-            fill_ellipse(c, 426, 600, 190, 24, shade(P.ground_near, 0.85f));
             break;
         case 4:
             // a fence post at the right edge holds the lever
@@ -943,6 +1074,8 @@ void scene_painter::special() {
             break;
         case 62: {
             // the noughts-and-crosses machine and a door at the left edge
+            fill_rect(c, 478, 500, 90, 110, rgb(70, 56, 90));
+            fill_rect(c, 450, 600, 146, 16, rgb(60, 48, 78));
             fill_round_rect(c, 409, 288, 229, 221, 12, rgb(90, 70, 110));
             fill_round_rect(c, 419, 298, 209, 201, 8, rgb(40, 60, 80));
             for (int k = 1; k < 3; k++) {
@@ -992,8 +1125,18 @@ void scene_painter::special() {
             // the carved entrance of a tomb in the canyon wall
             noisy_polygon(c, {{120, 768}, {120, 200}, {920, 200}, {920, 768}}, shade(P.mid, 0.95f), 16, 8101, 8);
             fill_rect(c, 160, 310, 720, 30, shade(P.mid, 0.8f));
-            fill_round_rect(c, 180, 346, 683, 300, 30, rgb(70, 50, 40));
-            for (int k = 0; k < 5; k++) fill_rect(c, 200 + k * 150, 346, 26, 290, shade(P.mid, 0.85f));
+            // a dark doorway between two carved pillars, steps leading in
+            fill_round_rect(c, 180, 346, 683, 300, 30, rgb(150, 90, 60));
+            fill_round_rect(c, 250, 370, 543, 276, 24, rgb(64, 46, 38));
+            radial_gradient(c, 521, 640, 300, rgb(110, 80, 60, 150), rgb(64, 46, 38, 0));
+            for (int side = 0; side < 2; side++) {
+                float x = side ? 793 : 190;
+                fill_rect(c, x, 350, 60, 296, shade(P.mid, 1.1f));
+                fill_rect(c, x - 6, 346, 72, 16, shade(P.mid, 0.8f));
+                for (int k = 0; k < 5; k++) fill_circle(c, x + 30, 390 + k * 52, 9, shade(P.mid, 0.75f));
+            }
+            for (int k = 0; k < 4; k++) fill_rect(c, 230 + k * 12, 600 + k * 12, 583 - k * 24, 12, shade(P.mid, 1.0f - k * 0.08f));
+            for (int k = 0; k < 9; k++) fill_circle(c, 300 + k * 55, 328, 7, shade(P.mid, 0.7f));
             break;
         }
         case 83:
@@ -1066,7 +1209,9 @@ void scene_painter::special() {
             for (int k = 0; k < 5; k++) fill_rect(c, 441 + k * 6, 408 + k * 12, 147 - k * 12, 10, shade(rgb(180, 170, 156), 1.0f - k * 0.1f));
             break;
         case 95:
-            cliff_face(340, 700, 150, 520, rgb(150, 140, 128));
+            // the cliff ahead, with the door at the end of the path
+            cliff_face(300, 720, -10, H + 50, rgb(150, 140, 128));
+            doorway(vx - 22, H - 20, vx + 22, H + 48, rgb(120, 86, 56), true);
             break;
         case 96:
             cliff_face(300, 720, -10, 560, rgb(150, 140, 128));

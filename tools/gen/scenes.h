@@ -21,6 +21,6 @@ void make_hotspot_pictures();
 void make_overlay_pictures();
 
 // Painted both in a scene and in its overlay, so the two match.
-void paint_shut_box(canvas& c, float ox, float oy);        // scene 73, box origin (609, 118)
+void paint_shut_box(canvas& c, float ox, float oy, bool studs = true);   // scene 73, origin (609, 118)
 void paint_door_frame(canvas& c, float ox, float oy, bool open);   // scene 96, origin (402, 191)
 void paint_links_board(canvas& c, float x, float y, float w, float h);

@@ -336,25 +336,25 @@ void make_open_box() {
     fill_polygon(c, {{14, 62}, {138, 62}, {128, 6}, {24, 6}}, rgb(120, 60, 36));
     fill_polygon(c, {{22, 58}, {130, 58}, {122, 12}, {30, 12}}, rgb(170, 96, 52));
     fill_rect(c, 30, 30, 92, 6, rgb(220, 180, 80));
-    // the fan of cards
+    // the fan of cards rising out of the open box
     struct card { float x, deg; const char* label; uint32_t suit; };
-    const card cards[5] = {{40, -24, "A", rgb(200, 30, 40)},
-                           {56, -12, "K", rgb(40, 40, 50)},
-                           {72, 0, "Q", rgb(200, 30, 40)},
-                           {88, 12, "J", rgb(40, 40, 50)},
-                           {104, 24, "10", rgb(200, 30, 40)}};
+    const card cards[5] = {{44, -26, "A", rgb(200, 30, 40)},
+                           {60, -13, "K", rgb(40, 40, 50)},
+                           {76, 0, "Q", rgb(200, 30, 40)},
+                           {92, 13, "J", rgb(40, 40, 50)},
+                           {108, 26, "10", rgb(200, 30, 40)}};
     for (auto& k : cards) {
-        canvas one(46, 60, 0);
-        fill_round_rect(one, 8, 2, 30, 44, 4, rgb(60, 60, 70));
-        fill_round_rect(one, 9, 3, 28, 42, 3, rgb(252, 250, 244));
-        text(one, k.label, 23, 8, 16, k.suit, "serif-bold", true);
-        fill_circle(one, 23, 36, 4, k.suit);
+        canvas one(60, 60, 0);
+        fill_round_rect(one, 15, 6, 30, 46, 4, rgb(60, 60, 70));
+        fill_round_rect(one, 16, 7, 28, 44, 3, rgb(252, 250, 244));
+        text(one, k.label, 30, 10, 16, k.suit, "serif-bold", true);
+        fill_circle(one, 30, 38, 4, k.suit);
         canvas turned = rotated(one, k.deg);
-        blit(c, turned, int(k.x - 23), 48);
+        blit(c, turned, int(k.x - 30), 24);
     }
-    // the box body in front, with the three studs
-    paint_shut_box(c, 0, 0);
-    // the cards' game sits inside the box: a strip of green baize to click on
+    // the box body in front
+    paint_shut_box(c, 0, 0, false);
+    // the cards' game: a strip of green baize on the front to click on
     fill_round_rect(c, 40, 106, 52, 22, 4, rgb(40, 120, 70));
     rect_outline(c, 40, 106, 52, 22, 1.5f, rgb(220, 200, 120));
     text(c, "cards", 66, 108, 15, rgb(250, 245, 220), "sans-bold", true);
@@ -371,7 +371,7 @@ void make_open_door() {
 
 // The chest of scene 73 with its three studs at the box targets; (ox, oy)
 // stands for the screen point (609, 118).
-void paint_shut_box(canvas& c, float ox, float oy) {
+void paint_shut_box(canvas& c, float ox, float oy, bool studs) {
     auto X = [&](float sx) { return ox + sx - 609; };
     auto Y = [&](float sy) { return oy + sy - 118; };
     fill_round_rect(c, X(620), Y(170), 134, 108, 8, rgb(96, 50, 30));
@@ -379,6 +379,7 @@ void paint_shut_box(canvas& c, float ox, float oy) {
     add_noise(c, X(624), Y(174), 126, 100, 10, 7301, 5);
     fill_rect(c, X(624), Y(182), 126, 6, rgb(214, 170, 70));
     fill_rect(c, X(624), Y(258), 126, 6, rgb(214, 170, 70));
+    if (!studs) return;
     // the three studs, marked with one, two and three dots
     const float boxes[3][4] = {{659, 188, 674, 203}, {680, 210, 695, 225}, {699, 240, 713, 265}};
     for (int k = 0; k < 3; k++) {

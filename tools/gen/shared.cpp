@@ -142,6 +142,8 @@ void make_rainbow() {
     save_bmp(c, "images/rainbow.bmp");
 }
 
+// The painted island behind the title, the character choice, the menu, the
+// books and the quit dialog.
 void make_title_background() {
     canvas c(1024, 768, rgb(120, 180, 230));
     vertical_gradient(c, 0, 0, 1024, 470, rgb(92, 150, 220), rgb(250, 214, 170));
@@ -154,10 +156,15 @@ void make_title_background() {
     vertical_gradient(c, 0, 460, 1024, 308, rgb(70, 150, 200), rgb(20, 70, 130));
     sea_glints(c, 0, 470, 1024, 298, 303, rgb(210, 240, 255, 120));
     // the island
-    fill_ellipse(c, 330, 560, 300, 70, rgb(226, 204, 140));
-    hill(c, 330, 550, 250, 150, rgb(70, 150, 70));
-    hill(c, 230, 545, 140, 110, rgb(60, 130, 60));
-    add_noise(c, 30, 400, 600, 230, 10, 305, 6);
+    {
+        canvas island(1024, 768, 0);
+        fill_ellipse(island, 330, 560, 300, 70, rgb(226, 204, 140));
+        hill(island, 330, 550, 250, 150, rgb(70, 150, 70));
+        hill(island, 230, 545, 140, 110, rgb(60, 130, 60));
+        add_noise(island, 30, 390, 600, 250, 10, 305, 30);
+        add_noise(island, 30, 390, 600, 250, 4, 306, 3);
+        blit(c, island, 0, 0);
+    }
     palm(c, 480, 548, 150, 1.0f);
     palm(c, 200, 540, 110, -1.0f);
     house(c, 350, 470, 70, 50, rgb(236, 222, 200), rgb(180, 70, 50));
@@ -165,9 +172,7 @@ void make_title_background() {
     fill_polygon(c, {{700, 620}, {790, 620}, {775, 640}, {712, 640}}, rgb(140, 70, 40));
     line(c, 745, 620, 745, 560, 3, rgb(90, 60, 40));
     fill_polygon(c, {{748, 562}, {748, 614}, {784, 614}}, rgb(250, 250, 240));
-    // the title
-    text(c, "Quillora", 515, 28, 64, rgb(30, 40, 80, 140), "serif-bold", true);
-    text(c, "Quillora", 512, 24, 64, rgb(255, 250, 230), "serif-bold", true);
+    // (the title screen draws the name itself, over this picture)
     lift_black(c);
     save_png(c, "images/title/bgd.png");
 }

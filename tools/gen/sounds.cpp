@@ -1,6 +1,8 @@
 // Sound effects and ambience: the fixed effects (click, ping, beep, magic,
-// cello, chimes, the two lever sounds), the sea waves loop, the seagulls, the
-// birds and the dingo. Everything is synthesised at 22050 Hz, mono.
+// cello, chimes, the two lever sounds), the effects of the scene walk (the
+// number box, the doors, the pop of the box, the ladder, the rolling rock),
+// the sea waves loop, the seagulls, the birds and the dingo. Everything is
+// synthesised at 22050 Hz, mono.
 #include "gen/gen.h"
 
 #include <algorithm>
@@ -177,6 +179,99 @@ pcm make_lever(int forward) {
     return p;
 }
 
+// --------------------------------------------------------------- scene walk
+
+// A combination box turning: a few detent clicks and a heavy clunk.
+pcm make_number_box() {
+    pcm p = silence(0.7f);
+    for (int i = 0; i < 4; i++) {
+        pcm tick = sweep(0.04f, [](float) { return 2100.0f; }, strike(0.005f, 14.0f), {1.0f, 0.5f, 0.3f}, 0.35f);
+        mix_into(tick, noise_burst(0.015f, 0.5f, 40 + i, 0.7f), 0.0f);
+        mix_into(p, tick, 0.07f * i);
+    }
+    mix_into(p, sweep(0.35f, [](float t) { return 95.0f - 25.0f * t; }, strike(0.005f, 8.0f), {1.0f, 0.6f, 0.4f, 0.2f}, 0.9f),
+             0.32f);
+    mix_into(p, noise_burst(0.08f, 0.6f, 49, 0.3f), 0.32f);
+    normalise(p, 0.8f);
+    return p;
+}
+
+// A door: the latch, a creaking swing, and (when `shut`) the thud at the end.
+pcm make_door(int with_thud) {
+    const float seconds = 1.3f;
+    pcm p = silence(seconds);
+    mix_into(p, sweep(0.05f, [](float) { return 1500.0f; }, strike(0.003f, 12.0f), {1.0f, 0.6f, 0.3f}, 0.5f), 0.0f);
+    mix_into(p, noise_burst(0.02f, 0.5f, 61, 0.8f), 0.0f);
+    // The creak: a rough, wandering tone made of many tiny grains.
+    gen_rng r(62);
+    float at = 0.12f;
+    while (at < 0.95f) {
+        float f = 380.0f + 220.0f * std::sin(at * 7.0f) + r.uniform(-20.0f, 20.0f);
+        mix_into(p, sweep(0.012f, [f](float) { return f; }, strike(0.1f, 6.0f), {1.0f, 0.7f, 0.5f, 0.35f, 0.2f}, 0.35f),
+                 at);
+        at += 1.0f / (90.0f + 40.0f * std::sin(at * 11.0f));
+    }
+    if (with_thud) {
+        mix_into(p, sweep(0.3f, [](float t) { return 80.0f - 20.0f * t; }, strike(0.004f, 9.0f), {1.0f, 0.5f, 0.25f}, 0.9f),
+                 0.98f);
+        mix_into(p, noise_burst(0.06f, 0.5f, 63, 0.25f), 0.98f);
+    }
+    lowpass(p.s, 0.6f);
+    normalise(p, 0.8f);
+    return p;
+}
+
+// A cork coming out: a quick falling "pop" with a puff of air.
+pcm make_pop() {
+    pcm p = sweep(0.12f, [](float t) { return 900.0f * std::exp(-3.0f * t) + 300.0f; }, strike(0.002f, 10.0f),
+                  {1.0f, 0.3f}, 0.8f);
+    mix_into(p, noise_burst(0.03f, 0.4f, 71, 0.5f), 0.0f);
+    normalise(p, 0.8f);
+    return p;
+}
+
+// A wooden ladder sliding up: knocks of its rungs and a dry scrape.
+pcm make_ladder() {
+    pcm p = noise_burst(1.6f, 0.06f, 81, 0.05f);
+    for (size_t i = 0; i < p.s.size(); i++) {   // the scrape swells and fades instead of only fading
+        float t = float(i) / float(p.s.size());
+        p.s[i] *= std::sin(3.14159f * std::sqrt(t)) / std::max(0.05f, (1.0f - t) * (1.0f - t));
+    }
+    for (int k = 0; k < 8; k++) {
+        float f = 240.0f + 12.0f * k;
+        mix_into(p, sweep(0.09f, [f](float) { return f; }, strike(0.004f, 11.0f), {1.0f, 0.4f, 0.2f}, 0.8f), 0.08f + 0.18f * k);
+    }
+    normalise(p, 0.75f);
+    return p;
+}
+
+// A boulder rolling away: a deep rumble that bumps along and dies down.
+pcm make_rock() {
+    const float seconds = 2.2f;
+    const size_t n = size_t(seconds * rate);
+    gen_rng r(91);
+    std::vector<float> s(n);
+    for (float& v : s) v = r.uniform(-1.0f, 1.0f);
+    lowpass(s, 0.03f);
+    lowpass(s, 0.03f);
+    float mean = 0;
+    for (float v : s) mean += v;
+    mean /= float(n);
+    for (float& v : s) v -= mean;
+    pcm p = silence(seconds);
+    for (size_t i = 0; i < n; i++) {
+        float t = float(i) / float(n);
+        float bumps = 0.6f + 0.4f * std::sin(two_pi * (3.0f + 2.0f * t) * t * 2.2f);
+        float env = clampf(t / 0.08f, 0, 1) * (1.0f - t) * bumps;
+        p.s[i] = s[i] * 30.0f * env;
+    }
+    for (int k = 0; k < 5; k++)   // the knocks of its corners
+        mix_into(p, sweep(0.2f, [](float t) { return 70.0f - 15.0f * t; }, strike(0.005f, 9.0f), {1.0f, 0.5f}, 0.5f - 0.08f * k),
+                 0.15f + 0.33f * k);
+    normalise(p, 0.85f);
+    return p;
+}
+
 // --------------------------------------------------------------- ambience
 
 // Sea waves, 8 s that loop without a seam: the noise is built from one
@@ -301,6 +396,13 @@ GEN_MODULE(sounds) {
     save_ogg(make_magic(), "sound/magic.ogg", 0.4f);
     save_ogg(make_cello(), "sound/cello.ogg", 0.4f);
     save_ogg(make_chimes(), "sound/chimes.ogg", 0.4f);
+
+    save_wav(make_number_box(), "sound/number_box.wav");
+    save_ogg(make_door(0), "sound/dooropen.ogg", 0.4f);
+    save_wav(make_door(1), "sound/dooropen.wav");
+    save_wav(make_pop(), "sound/pop.wav");
+    save_wav(make_ladder(), "sound/ladder.wav");
+    save_wav(make_rock(), "sound/rock1.wav");
 
     save_ogg(make_waves(), "sound/sea/waves.ogg", 0.3f);
     for (int k = 1; k <= 5; k++) {
