@@ -134,7 +134,10 @@ void puzzle_book_open(int n) {
     return_program = "puzzle_book";
     if (p.scene > 0) {
         scene = p.scene;
-        scene_img = load_scene_image(scene);
+        // The scene's picture replaces the current one, as a move does.
+        picture* img = load_scene_image(scene);
+        if (scene_img && scene_img != img) free_picture(scene_img);
+        scene_img = img;
     }
     puzzle_name = p.name;
     puzzle_clear_finale(p.name);
