@@ -349,6 +349,9 @@ TEST_F(nim, screen_shows_the_pieces_the_lever_and_the_coins) {
         int ex = centre_x(slots[c.empty_slot]), ey = centre_y(slots[c.empty_slot]);
         EXPECT_EQ(rgb(harness_pixel(ex, ey)), rgb(read_pixel(empty, ex, ey))) << g;
         EXPECT_NE(rgb(harness_pixel(c.lever_x, c.lever_y)), rgb(read_pixel(empty, c.lever_x, c.lever_y))) << g;
+        // The pointer at (600, 700) is drawn masked after the game's first
+        // frame: the board shows through beside the arrow.
+        EXPECT_EQ(rgb(harness_pixel(628, 728)), rgb(read_pixel(empty, 628, 728))) << g;
         // Two wins: coins 1 and 2 shown, 3 not.
         for (int i = 1; i <= 3; i++) {
             int cx = coins[i].x1 + 9, cy = coins[i].y1 + 9;
