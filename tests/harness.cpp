@@ -70,6 +70,7 @@ void harness_start(int run_startup) {
 
 static void prepare(int run_startup) {
     queue.clear();
+    platform_reset_input();
     platform_set_exit_handler([](int code) { throw program_ended{code}; });
     platform_use_virtual_clock(1);
     platform_use_manual_ticks(1);

@@ -169,6 +169,17 @@ TEST_F(pages, authored_pages_fit_their_areas) {
     }
 }
 
+// The authored text reaches the program folder with CR LF line ends.
+TEST_F(pages, text_files_end_their_lines_with_cr_lf) {
+    for (const char* path : {"text/credits.txt", "text/intro1.txt", "text/how_to_play/bs.txt", "tute/bs/tute.txt"}) {
+        std::string s = harness_read_file(path);
+        ASSERT_FALSE(s.empty()) << path;
+        for (size_t i = 0; i < s.size(); i++)
+            if (s[i] == '\n') ASSERT_TRUE(i > 0 && s[i - 1] == '\r') << path << " at " << i;
+        EXPECT_EQ(s.substr(s.size() - 2), "\r\n") << path;
+    }
+}
+
 TEST_F(pages, frames) {
     // a rules page, a hints page and a notes page, revealed
     for (const char* shot : {"how_to_play:chess", "how_to_win:bs", "how_to_win:nim2d", "puzzle_notes:swap", "puzzle_notes:lights"}) {

@@ -267,6 +267,21 @@ TEST(platform_display, scale_mirrors_and_rotation_turns_about_the_handle) {
     EXPECT_EQ(rgb_of(back_pixel(320, 301)), 0u);
     EXPECT_EQ(rgb_of(back_pixel(302, 320)), 0u);
 
+    // An opaque picture turned on the screen leaves its corners' background alone.
+    std::string dir2 = temp_folder();
+    std::vector<std::string> rows(20, std::string(20, 'r'));
+    picture* sq = load_picture(bmp_from_map(dir2, "sq.bmp", rows));
+    ASSERT_NE(sq, nullptr);
+    set_clear_color(0, 0, 200);
+    cls();
+    mid_handle(sq);
+    set_rotation(45);
+    draw_picture(sq, 500, 500);
+    set_rotation(0);
+    EXPECT_EQ(rgb_of(back_pixel(500, 500)), 0xFF0000u);
+    EXPECT_EQ(rgb_of(back_pixel(491, 491)), 0x0000C8u) << "the bounding box's corner";
+    set_clear_color(0, 0, 0);
+
     // Negative width draws the rectangle to the left of x.
     cls();
     draw_rect(400, 400, -5, 5);
@@ -323,6 +338,13 @@ TEST(platform_pictures, masked_loading_and_pixel_exact_overlap) {
     EXPECT_EQ(pictures_overlap(b, 2, 3, 0, a, 0, 0, 0), 1) << "either order";
     EXPECT_EQ(pictures_overlap(a, 0, 0, 0, b, 2, 3, 7), 0) << "no such frame";
     EXPECT_EQ(pictures_overlap(nullptr, 0, 0, 0, b, 0, 0, 0), 0);
+    // An opaque picture is solid all over, black included.
+    EXPECT_EQ(pictures_overlap(plain, 0, 0, 0, a, 1, 0, 0), 1) << "a's column 0 under plain's column 1";
+    EXPECT_EQ(pictures_overlap(plain, 1, -3, 0, a, 0, 0, 0), 0) << "only over a's empty (1..3, 0)";
+    EXPECT_EQ(pictures_overlap(plain, 0, -3, 0, a, 0, 0, 0), 1);
+    EXPECT_EQ(pictures_overlap(plain, 0, 0, 0, plain, 4, 3, 0), 0) << "touching corners";
+    EXPECT_EQ(pictures_overlap(plain, 0, 0, 0, plain, 3, 3, 0), 1);
+    EXPECT_EQ(picture_alpha_at(plain, 3, 3), 255);
 
     // Drawing a masked picture leaves the black parts of the screen alone.
     set_clear_color(0, 0, 200);

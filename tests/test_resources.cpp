@@ -75,6 +75,23 @@ TEST(resources, every_picture_has_the_size_the_program_relies_on) {
     }
 }
 
+// The big font draws the book's 72-pixel line and the 40-pixel titles.
+TEST(resources, big_font_keeps_the_longest_lines_on_the_screen) {
+    font* number = load_font("fonts/Tahoma.ttf", 72);
+    font* big = load_font("fonts/Tahoma.ttf", 40);
+    font* text = load_font("fonts/Arial.ttf", 24);
+    ASSERT_NE(number, nullptr);
+    ASSERT_NE(big, nullptr);
+    ASSERT_NE(text, nullptr);
+    set_font(number);
+    EXPECT_LE(text_width("GAMES or Game Location Clues"), 1000);
+    EXPECT_GE(text_height(), 60);
+    set_font(big);
+    EXPECT_LE(text_width("GAMES or Game Location Clues"), 600);
+    set_font(text);
+    EXPECT_GT(text_width("Quillora"), 40);
+}
+
 // Reads the hotspot and overlay rows of the built-in world tables.
 struct hotspot_row {
     int scene, x1, y1, x2, y2;

@@ -222,6 +222,32 @@ TEST_F(scene_walk, hotspots_open_games_puzzles_and_places) {
     }
 }
 
+TEST_F(scene_walk, click_on_the_corner_icon_is_left_for_the_menu) {
+    // The cans game's click area in scene 38 reaches under the corner icon.
+    player_icon.img = load_picture("images/icons/small/Zelby.png", PIC_MASKED | PIC_FILTERED);
+    player_icon.x1 = 10;
+    player_icon.y1 = 768 - picture_height(player_icon.img) - 10;
+    place(38);
+    move_pointer(60, 700);
+    mouse_x = 60;
+    mouse_y = 700;
+    scene_frame();
+    EXPECT_EQ(pointer_cur_img, pointer_img);
+    click(60, 700);
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(left_click, 1);
+    player_icon_update();
+    EXPECT_EQ(program, "menu");
+    EXPECT_EQ(return_program, "scene");
+
+    // Beside the icon the same area opens the game.
+    program = "scene";
+    move_pointer(150, 500);
+    click(150, 500);
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(game_name, "cans");
+}
+
 TEST_F(scene_walk, straight_move_opens_no_puzzle) {
     // Hotspot 2 of scene 51 leads straight to 89, the sums puzzle's own scene.
     place(51);

@@ -17,8 +17,9 @@ struct picture {
     int flags = 0;
     float hx = 0, hy = 0;                   // handle
     std::vector<SDL_Texture*> tex;          // one texture per frame
-    std::vector<std::vector<uint8_t>> alpha;   // CPU copy of each frame's alpha
-    std::vector<char> opaque;               // 1 when every pixel of the frame has alpha 255
+    // CPU copy of each frame's alpha; empty for an opaque frame (every pixel 255).
+    std::vector<std::vector<uint8_t>> alpha;
+    std::vector<char> opaque;
 };
 
 struct pixmap {

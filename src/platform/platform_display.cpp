@@ -124,14 +124,15 @@ void set_draw_color() {
 void draw_texture(SDL_Texture* t, const SDL_Rect* src, int w, int h, float hx, float hy, float x, float y,
                   bool opaque, bool text) {
     if (!renderer || !t || w <= 0 || h <= 0) return;
+    float sx = scale_x, sy = scale_y;
+    if (sx == 0 || sy == 0) return;
+    // A turned picture has empty corners, so only an unturned one may skip blending.
     SDL_BlendMode bm;
     Uint8 a;
-    mode_for(opaque, text, bm, a);
+    mode_for(opaque && rotation == 0, text, bm, a);
     SDL_SetTextureBlendMode(t, bm);
     SDL_SetTextureAlphaMod(t, a);
     SDL_SetTextureColorMod(t, Uint8(col_r), Uint8(col_g), Uint8(col_b));
-    float sx = scale_x, sy = scale_y;
-    if (sx == 0 || sy == 0) return;
     float ax = std::fabs(sx), ay = std::fabs(sy);
     // Offset of the handle inside the destination rectangle (mirrored when negative).
     float cx = (sx > 0 ? hx : (w - hx)) * ax;
@@ -214,6 +215,7 @@ void set_frame(picture* p, int f, const uint32_t* px, int pitch) {
         }
     }
     p->opaque[f] = opaque;
+    if (opaque) std::vector<uint8_t>().swap(al);   // all 255: no copy needed
     if (!renderer) return;
     if (!p->tex[f]) {
         p->tex[f] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p->w, p->h);
@@ -577,6 +579,7 @@ void draw_picture_rect(const picture* p, float x, float y, int sx, int sy, int s
 int picture_alpha_at(const picture* p, int x, int y, int frame) {
     if (!p || frame < 0 || frame >= int(p->alpha.size())) return 0;
     if (x < 0 || y < 0 || x >= p->w || y >= p->h) return 0;
+    if (p->opaque[frame]) return 255;
     const auto& al = p->alpha[frame];
     size_t i = size_t(y) * p->w + x;
     return i < al.size() ? al[i] : 0;
@@ -590,11 +593,15 @@ int pictures_overlap(const picture* a, float ax, float ay, int aframe, const pic
     int bx0 = int(std::floor(bx - b->hx)), by0 = int(std::floor(by - b->hy));
     int x1 = std::max(ax0, bx0), y1 = std::max(ay0, by0);
     int x2 = std::min(ax0 + a->w, bx0 + b->w), y2 = std::min(ay0 + a->h, by0 + b->h);
+    if (x1 >= x2 || y1 >= y2) return 0;
+    bool ao = a->opaque[aframe], bo = b->opaque[bframe];
+    if (ao && bo) return 1;
     const auto& aa = a->alpha[aframe];
     const auto& ba = b->alpha[bframe];
     for (int y = y1; y < y2; y++)
         for (int x = x1; x < x2; x++)
-            if (aa[size_t(y - ay0) * a->w + (x - ax0)] && ba[size_t(y - by0) * b->w + (x - bx0)]) return 1;
+            if ((ao || aa[size_t(y - ay0) * a->w + (x - ax0)]) && (bo || ba[size_t(y - by0) * b->w + (x - bx0)]))
+                return 1;
     return 0;
 }
 

@@ -134,6 +134,8 @@ void puzzle_book_open(int n) {
     return_program = "puzzle_book";
     if (p.scene > 0) {
         scene = p.scene;
+        // The scene's picture replaces the current one, as a move does; the
+        // walk keeps every scene picture it loaded, so none is freed here.
         scene_img = load_scene_image(scene);
     }
     puzzle_name = p.name;

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "shell/progress.h"
 #include "shell/state.h"
 
 // lights
@@ -38,7 +39,7 @@ void queens_reset();
 
 // sums
 extern picture* sums_bgd_img;
-extern std::string sums_found;
+// sums_found (the targets made, kept in the progress file): shell/progress.h
 void sums_load();
 void sums_reset();
 

@@ -78,9 +78,10 @@ canvas portrait_for(const canvas& big, int k) {
     return p;
 }
 
-void bush(canvas& c, float cx, float cy, float r, uint64_t seed) {
+void bush(canvas& c, float cx, float cy, float r, uint64_t seed, float dry = 0) {
     gen_rng rng(seed);
-    uint32_t dark = rgb(40, 96, 44), mid = rgb(62, 130, 58), light = rgb(96, 165, 80);
+    uint32_t dark = mix(rgb(40, 96, 44), rgb(78, 88, 40), dry), mid = mix(rgb(62, 130, 58), rgb(110, 120, 56), dry),
+             light = mix(rgb(96, 165, 80), rgb(150, 150, 80), dry);
     for (int i = 0; i < 9; i++) {
         float x = cx + rng.uniform(-r, r), y = cy + rng.uniform(-r * 0.35f, r * 0.25f);
         fill_circle(c, x, y, r * rng.uniform(0.45f, 0.7f), dark);
@@ -110,8 +111,8 @@ void grass(canvas& c, float x1, float x2, float base, float height, uint64_t see
 void paint_rock_foreground(canvas& c, int scene_number) {
     if (scene_number == 61) {
         // Bushes along the foot of the slope the rock rolls down behind.
-        for (int i = 0; i < 6; i++) bush(c, 150 + i * 80, 740 - (i % 2) * 14, 70, 6100 + i);
-        grass(c, 110, 640, 768, 60, 6199);
+        for (int i = 0; i < 9; i++) bush(c, 170 + i * 80, 740 - (i % 2) * 14, 70, 6100 + i, 0.6f);
+        grass(c, 120, 850, 768, 60, 6199);
     } else {
         // Tall grass and a bush in front of the rock's resting place.
         bush(c, 900, 735, 80, 1000);

@@ -885,14 +885,14 @@ GEN_MODULE(books) {
     make_hints();
     make_book_background();
     make_game_frame();
-    for (int i = 0; i < 16; i++) {
+    gen_parallel_for(16, [](int i) {
         make_game_picture(game_names[i]);
         make_clue_picture(game_names[i], i + 1);
         make_page_picture("how_to_play", game_names[i]);
         make_page_picture("how_to_win", game_names[i]);
         make_puzzle_picture(puzzle_names[i]);
         make_page_picture("puzzle_notes", puzzle_names[i]);
-    }
+    });
     make_hint_card("images/puzzle_book/last.png", {"Fifteen games mastered:", "the last way is open.", "Look for a new path."},
                    rgb(70, 60, 120), rgb(140, 90, 120));
     make_hint_card("images/puzzle_book/last0.png", {"One puzzle is left.", "Master the games", "to open its way."},

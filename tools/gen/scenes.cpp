@@ -101,7 +101,7 @@ std::vector<box> reserved_boxes(int n) {
         case 61: return {{190, 230, 780, 768}};
         case 62: return {{0, 330, 90, 470}, {390, 260, 660, 560}};
         case 63: return {{500, 420, 690, 600}};
-        case 73: return {{600, 110, 770, 330}};
+        case 73: return {{570, 110, 810, 530}};
         case 77: return {{760, 350, 960, 600}};
         case 83: return {{120, 620, 870, 768}};
         case 87: return {{420, 520, 590, 700}};
@@ -422,6 +422,29 @@ struct scene_painter {
         }
     }
 
+    // Flowers and grass on the open ground, under the paths and everything else.
+    void ground_details() {
+        uint64_t s = uint64_t(n) * 1000 + 500;
+        float top = land_top();
+        switch (reg) {
+            case R_MEADOW:
+                flowers(c, 0, top + 20, 1024, 768 - top - 40, 160, s);
+                grass_tufts(c, 0, top + 30, 1024, 768 - top - 40, 90, P.foliage, s + 1);
+                break;
+            case R_HILLS:
+                flowers(c, 0, top + 20, 1024, 768 - top - 40, 70, s);
+                grass_tufts(c, 0, top + 30, 1024, 768 - top - 40, 50, P.foliage, s + 1);
+                break;
+            case R_COAST:
+            case R_LAKES:
+            case R_FOREST:
+                grass_tufts(c, 0, top + 10, 1024, 768 - top - 20, 100, P.foliage, s + 1);
+                break;
+            default:
+                break;
+        }
+    }
+
     void dress() {
         uint64_t s = uint64_t(n) * 1000;
         int k = 0;
@@ -442,15 +465,12 @@ struct scene_painter {
                 scatter(2, 120, 110, 0, [&](float x, float b, float sc) {
                     house(c, x - 50 * sc, b - 70 * sc, 100 * sc, 70 * sc, rgb(240, 228, 206), rgb(190, 80, 60));
                 });
-                flowers(c, 0, land_top() + 20, 1024, 768 - land_top() - 260, 120, seed());
-                grass_tufts(c, 0, land_top() + 30, 740, 768 - land_top() - 40, 70, P.foliage, seed());
                 break;
             case R_HILLS:
                 scatter(6, 120, 320, 0, [&](float x, float b, float sc) { pine(c, x, b, 320 * sc, P.foliage); });
                 scatter(5, 160, 90, 0, [&](float x, float b, float sc) {
                     boulder(c, x - 80 * sc, b - 90 * sc, 160 * sc, 90 * sc, rgb(160, 156, 150), seed());
                 });
-                flowers(c, 0, land_top() + 20, 700, 768 - land_top() - 40, 60, seed());
                 break;
             case R_FOREST:
                 // big trunks framing the view
@@ -488,7 +508,6 @@ struct scene_painter {
                 scatter(4, 160, 80, 0, [&](float x, float b, float sc) {
                     boulder(c, x - 80 * sc, b - 80 * sc, 160 * sc, 80 * sc, rgb(170, 160, 140), seed());
                 });
-                grass_tufts(c, 0, land_top() + 10, 740, 768 - land_top() - 20, 90, P.foliage, seed());
                 break;
             case R_RUINS:
                 scatter(5, 80, 300, 0, [&](float x, float b, float sc) {
@@ -510,12 +529,23 @@ struct scene_painter {
             case R_CANYON: {
                 // canyon walls at both sides
                 float lw = r.uniform(120, 220), rw = r.uniform(120, 200);
-                noisy_polygon(c, {{0, 80}, {lw, 140}, {lw * 0.8f, H + 30}, {lw + 60, 768}, {0, 768}}, P.mid, 16, seed(), 8);
-                box rb = {1024 - rw, 60, 1024, 520};
-                if (place(rb))
-                    noisy_polygon(c, {{1024, 60}, {1024 - rw, 120}, {1024 - rw * 0.7f, H + 40}, {1024 - rw * 0.9f, 520}, {1024, 520}},
-                                  shade(P.mid, 0.9f), 16, seed(), 8);
-                for (int b = 0; b < 6; b++) {
+                // where a path leaves at a side, that wall stops short of it
+                if (ex.l)
+                    noisy_polygon(c, {{0, 80}, {lw, 140}, {lw * 0.8f, H + 10}, {0, H + 40}}, P.mid, 16, seed(), 8);
+                else
+                    noisy_polygon(c, {{0, 80}, {lw, 140}, {lw * 0.8f, H + 30}, {lw + 60, 768}, {0, 768}}, P.mid, 16, seed(), 8);
+                // the right-hand wall reaches down behind the arrows: plain rock, no strata
+                box rb = {1024 - rw, 60, 1024, ex.r ? H + 20 : 520};
+                if (place(rb)) {
+                    if (ex.r)
+                        noisy_polygon(c, {{1024, 60}, {1024 - rw, 120}, {1024 - rw * 0.8f, H + 10}, {1024, H + 30}},
+                                      shade(P.mid, 0.9f), 10, seed(), 8);
+                    else
+                        noisy_polygon(c, {{1024, 60}, {1024 - rw, 120}, {1024 - rw * 0.7f, H + 40}, {1024 - rw * 0.85f, 600},
+                                          {1024 - rw * 1.3f, 768}, {1024, 768}},
+                                      shade(P.mid, 0.9f), 10, seed(), 8);
+                }
+                for (int b = 0; b < (ex.l ? 3 : 6); b++) {
                     float y = 160 + b * 70;
                     line(c, 0, y, lw * 0.9f, y + 20, 3, shade(P.mid, 0.8f));
                 }
@@ -739,23 +769,39 @@ struct scene_painter {
     // A stream across the ground, under a little bridge where it meets the path.
     void stream() {
         float y0 = r.uniform(land_top() + 40, land_top() + 120);
+        float phase = float(n);
+        auto centre = [&](float x) { float k = (x + 10) / 33.0f; return y0 + 16 * std::sin(k * 0.7f + phase) + k * 1.5f; };
+        auto width = [&](float y) { return 8 + (y - land_top()) * 0.12f; };
         poly top, bottom;
-        for (int k = 0; k <= 32; k++) {
-            float x = -10 + k * 33.0f, y = y0 + 16 * std::sin(k * 0.7f + n) + k * 1.5f;
-            float w = 8 + (y - land_top()) * 0.12f;
-            top.push_back({x, y - w});
-            bottom.push_back({x, y + w});
+        for (int k = 0; k <= 64; k++) {
+            float x = -10 + k * 16.5f, y = centre(x);
+            top.push_back({x, y - width(y)});
+            bottom.push_back({x, y + width(y)});
         }
         poly p = top;
         p.insert(p.end(), bottom.rbegin(), bottom.rend());
         fill_polygon(c, p, mix(P.far, rgb(120, 180, 230), 0.6f));
-        sea_glints(c, 0, y0 - 10, 1024, 60, uint64_t(n) * 17 + 3, rgb(240, 250, 255, 90));
+        for (int k = 0; k < 50; k++) {
+            float x = r.uniform(0, 1024), y = centre(x);
+            float w = width(y);
+            float gy = y + r.uniform(-0.6f, 0.6f) * w;
+            line(c, x, gy, x + r.uniform(6, 18), gy, 1.5f, rgb(240, 250, 255, 110));
+        }
         if (ex.f) {
-            float t = (y0 - path_top()) / (768 - path_top());
-            float cx = vx + (path_cx - vx) * t, half = 7 + (path_half - 7) * t + 14;
-            fill_rect(c, cx - half, y0 - 16, 2 * half, 26, rgb(150, 104, 64));
-            for (float x = cx - half; x < cx + half; x += 10) line(c, x, y0 - 16, x, y0 + 10, 1.5f, rgb(110, 74, 44));
-            fill_rect(c, cx - half, y0 - 28, 2 * half, 5, rgb(120, 84, 50));
+            // the bridge where the forward path crosses
+            float y = y0, cx = vx, half = 20;
+            for (int it = 0; it < 4; it++) {
+                float t = (y - path_top()) / (768 - path_top());
+                cx = vx + (path_cx - vx) * t;
+                half = 7 + (path_half - 7) * t + 12;
+                y = centre(cx);
+            }
+            float w = width(y) + 6;
+            fill_rect(c, cx - half, y - w, 2 * half, 2 * w, rgb(150, 104, 64));
+            for (float x = cx - half; x < cx + half; x += 10) line(c, x, y - w, x, y + w, 1.5f, rgb(110, 74, 44));
+            fill_rect(c, cx - half, y - w - 10, 2 * half, 5, rgb(120, 84, 50));
+            fill_rect(c, cx - half, y - w - 10, 5, 14, rgb(120, 84, 50));
+            fill_rect(c, cx + half - 5, y - w - 10, 5, 14, rgb(120, 84, 50));
         }
     }
 
@@ -870,6 +916,7 @@ struct scene_painter {
             sky();
             far_layer();
             ground();
+            ground_details();
             tree_row();
             paths();
             path_edges();

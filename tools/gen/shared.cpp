@@ -181,7 +181,9 @@ void make_title_background() {
 
 GEN_MODULE(shared) {
     copy_system_file("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", "fonts/Arial.ttf");
-    copy_system_file("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf", "fonts/Tahoma.ttf");
+    // The big font must fit the longest 72-pixel line ("GAMES or Game
+    // Location Clues", 28 characters) inside the 1024-pixel screen.
+    copy_system_file("/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf", "fonts/Tahoma.ttf");
     make_pointer();
     make_rose();
     make_exit();
