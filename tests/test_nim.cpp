@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <functional>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "games/game_frame.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "harness.h"
+#include "shell/display.h"
 #include "shell/helpers.h"
+#include "shell/sound.h"
 #include "shell/state.h"
 #include "shell/tables.h"
 #include "world/title.h"
@@ -349,6 +354,9 @@ TEST_F(nim, screen_shows_the_pieces_the_lever_and_the_coins) {
         int ex = centre_x(slots[c.empty_slot]), ey = centre_y(slots[c.empty_slot]);
         EXPECT_EQ(rgb(harness_pixel(ex, ey)), rgb(read_pixel(empty, ex, ey))) << g;
         EXPECT_NE(rgb(harness_pixel(c.lever_x, c.lever_y)), rgb(read_pixel(empty, c.lever_x, c.lever_y))) << g;
+        // The pointer at (600, 700) is drawn masked after the game's first
+        // frame: the board shows through beside the arrow.
+        EXPECT_EQ(rgb(harness_pixel(628, 728)), rgb(read_pixel(empty, 628, 728))) << g;
         // Two wins: coins 1 and 2 shown, 3 not.
         for (int i = 1; i <= 3; i++) {
             int cx = coins[i].x1 + 9, cy = coins[i].y1 + 9;
@@ -481,6 +489,76 @@ TEST_F(nim, wizard_without_a_piece_to_take_stops_the_program) {
         EXPECT_EQ(code, fatal_exit_code) << g;
         EXPECT_NE(said.find(c.text), std::string::npos) << said;
     }
+}
+
+// The sounds of the lever games, heard through a backend that notes the name
+// of every sound played.
+std::map<sound*, std::string> sound_names;
+std::vector<std::string> heard;
+sound_backend_type real_sounds;
+
+sound* noting_load(const std::string& path, int loop) {
+    sound* s = real_sounds.load(path, loop);
+    std::string name = path.substr(path.rfind('/') + 1);
+    sound_names[s] = name.substr(0, name.find('.'));
+    return s;
+}
+int noting_play(sound* s) {
+    heard.push_back(sound_names[s]);
+    return real_sounds.play(s);
+}
+
+TEST_F(nim, refused_actions_beep_and_the_lever_sounds_its_way) {
+    real_sounds = sound_backend;
+    sound_reset();
+    sound_backend.load = noting_load;
+    sound_backend.play = noting_play;
+    option_sound = 1;
+    using list = std::vector<std::string>;
+    const struct {
+        const char* what;
+        const char* game;
+        std::function<void()> act;
+        list sounds;
+    } cases[] = {
+        {"a piece outside the player's turn", "nim2d", [] { nim2d_position({1, 2, 3, 4}, 2); nim2d_click("piece1"); },
+         {"beep"}},
+        {"ending a turn before taking", "nim2d", [] { nim2d_position({1, 2, 3, 4}, 3); nim2d_click("handle3"); },
+         {"beep"}},
+        {"the third piece passes the turn", "nim2d",
+         [] { nim2d_position({1, 2, 3, 4}, 3); nim2d_taken = 2; nim2d_click("piece1"); }, {"ping", "lever_fd"}},
+        {"the lever ends the turn", "nim2d",
+         [] { nim2d_position({1, 2, 3, 4}, 3); nim2d_taken = 1; nim2d_click("handle3"); }, {"lever_fd"}},
+        {"the Wizard starts", "nim2d", [] { nim2d_position({1, 2, 3, 4}, 2); nim2d_click("handle2to1"); },
+         {"lever_fd"}},
+        {"the player starts", "nim2d", [] { nim2d_position({1, 2, 3, 4}, 2); nim2d_click("handle2to3"); },
+         {"lever_bk"}},
+        {"new round", "nim2d", [] { nim2d_click("button"); }, {"click"}},
+        {"the player takes the last piece", "nim2d",
+         [] { nim2d_position({1}, 3); nim2d_click("piece1"); harness_pass(); }, {"ping", "lever_fd", "magic"}},
+        {"the Wizard ends its turn", "nim2d", [] { nim2d_position({1, 2, 3, 4, 5}, 1); harness_pass(100); },
+         {"ping", "lever_bk"}},
+        {"the Wizard takes the last piece", "nim2d", [] { nim2d_position({1}, 1); harness_pass(100); },
+         {"ping", "lever_bk", "cello"}},
+        {"a second heap", "nim3d", [] { nim3d_position(2, 3, 5, 3); nim3d_click("piece1"); nim3d_click("piece8"); },
+         {"ping", "beep"}},
+        {"a heap emptied while others remain", "nim3d", [] { nim3d_position(1, 3, 5, 3); nim3d_click("piece1"); },
+         {"ping", "lever_fd"}},
+        {"ending a turn before taking", "nim3d", [] { nim3d_position(1, 3, 5, 3); nim3d_click("handle3"); },
+         {"beep"}},
+        {"the player empties the board", "nim3d",
+         [] { nim3d_position(0, 0, 1, 3); nim3d_click("piece15"); harness_pass(); }, {"ping", "lever_fd", "magic"}},
+        {"the Wizard empties the board", "nim3d", [] { nim3d_position(0, 2, 0, 1); harness_pass(150); },
+         {"ping", "ping", "lever_bk", "cello"}},
+    };
+    for (const auto& c : cases) {
+        enter(c.game);
+        heard.clear();
+        c.act();
+        EXPECT_EQ(heard, c.sounds) << c.game << ": " << c.what;
+    }
+    sound_reset();
+    sound_backend = real_sounds;
 }
 
 }   // namespace

@@ -37,6 +37,7 @@ static const int nim2d_lever_x = 808, nim2d_lever_y = 278;
 void nim2d_load() {
     const int* d = nim2d_layout;
     picture* full = load_picture("images/nim2d/pieces.png");
+    int blend = get_blend();
     set_blend(BLEND_SOLID);
     draw_picture(full, 0, 0);
     for (int i = 1; i <= 21; i++) {
@@ -60,6 +61,7 @@ void nim2d_load() {
     }
     nim2d_empty_img = load_picture("images/nim2d/empty.png");
     draw_picture(nim2d_empty_img, 0, 0);
+    set_blend(blend);
     nim2d_reset();
 }
 

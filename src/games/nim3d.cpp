@@ -38,6 +38,7 @@ static int nim3d_heap_of(int slot) { return (slot - 1) / 7 + 1; }
 void nim3d_load() {
     const int* d = nim3d_layout;
     picture* full = load_picture("images/nim3d/pieces.png");
+    int blend = get_blend();
     set_blend(BLEND_SOLID);
     draw_picture(full, 0, 0);
     for (int i = 1; i <= 21; i++) {
@@ -62,6 +63,7 @@ void nim3d_load() {
     }
     nim3d_empty_img = load_picture("images/nim3d/empty.png");
     draw_picture(nim3d_empty_img, 0, 0);
+    set_blend(blend);
     nim3d_reset();
 }
 

@@ -134,10 +134,9 @@ void puzzle_book_open(int n) {
     return_program = "puzzle_book";
     if (p.scene > 0) {
         scene = p.scene;
-        // The scene's picture replaces the current one, as a move does.
-        picture* img = load_scene_image(scene);
-        if (scene_img && scene_img != img) free_picture(scene_img);
-        scene_img = img;
+        // The scene's picture replaces the current one, as a move does; the
+        // walk keeps every scene picture it loaded, so none is freed here.
+        scene_img = load_scene_image(scene);
     }
     puzzle_name = p.name;
     puzzle_clear_finale(p.name);
