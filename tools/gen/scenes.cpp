@@ -5,6 +5,7 @@
 // Every scene keeps the bottom-right corner, where the walk draws its arrows,
 // calm, and paints a cue wherever one of its hotspots lies.
 #include "gen/art.h"
+#include "gen/chess_room.h"
 #include "gen/scenes.h"
 
 #include <algorithm>
@@ -929,6 +930,13 @@ struct scene_painter {
     // ------------------------------------------------------------ whole scene
 
     void paint() {
+        if (n == 53) {
+            // the chess room, exactly as the walk into chess ends on it
+            paint_chess_room(c);
+            corner_label(c, std::to_string(n));
+            lift_black(c, 14);
+            return;
+        }
         // one horizon per region, so that a sliding turn joins its two scenes
         static const float horizons[8] = {360, 385, 400, 395, 370, 380, 400, 375};
         H = horizons[reg] + r.uniform(-6, 6);
