@@ -2,6 +2,7 @@
 // kaleidoscope's lens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -106,6 +107,40 @@ TEST_F(rewards, right_click_returns_to_where_the_reward_was_started) {
         EXPECT_EQ(program, back);
         EXPECT_EQ(pointer_on, 1);
         EXPECT_EQ(right_click, 0);
+    }
+}
+
+TEST_F(rewards, caption_is_black_only_in_the_swirl) {
+    const struct {
+        const char* screen;
+        int dark;   // 1: the caption darkens the grey, 0: it lightens it
+    } cases[] = {{"swirl", 1}, {"kaleid", 0}, {"movie", 0}};
+    reward_caption = "MMMMMMMMMMMM";
+    for (const auto& c : cases) {
+        program = c.screen;
+        set_color(255, 255, 255);
+        set_clear_color(128, 128, 128);
+        cls();
+        reward_draw_caption();
+        int darkest = 255, lightest = 0;
+        for (int y = 730; y <= 760; y++)
+            for (int x = 440; x <= 584; x++) {
+                int g = int((back_pixel(x, y) >> 8) & 0xFF);
+                darkest = std::min(darkest, g);
+                lightest = std::max(lightest, g);
+            }
+        if (c.dark) {
+            EXPECT_LT(darkest, 100) << c.screen;
+            EXPECT_GT(darkest, 30) << c.screen << ": drawn at opacity 0.6";
+            EXPECT_LE(lightest, 130) << c.screen;
+        } else {
+            EXPECT_GT(lightest, 170) << c.screen;
+            EXPECT_LT(lightest, 230) << c.screen << ": drawn at opacity 0.6";
+            EXPECT_GE(darkest, 126) << c.screen;
+        }
+        int r, g, b;
+        get_color(r, g, b);
+        EXPECT_EQ(r + g + b, 3 * 255) << c.screen << ": the colour is white again";
     }
 }
 
