@@ -6,14 +6,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     harness_start();
-    player_icon.name = "fuzz";
-    puzzle_name = "lights";
-    puzzle_mark_found();
-    puzzle_mark_solved();
-    game_name = "nim2d";
-    game_mark_found();
-    game_record_win();
-    save_progress();
+    harness_make_progress("fuzz");
     fuzz_copy_seed("fuzz.txt", "progress");
     return 0;
 }

@@ -1,5 +1,9 @@
 #include "harness.h"
 
+#include "shell/flags.h"
+#include "shell/progress.h"
+#include "world/title.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -141,6 +145,19 @@ int harness_run_until_exit(int max_passes) {
         return e.code;
     }
     return -1;
+}
+
+std::string harness_make_progress(const std::string& character) {
+    player_icon.name = character;
+    puzzle_name = "lights";
+    puzzle_mark_found();
+    puzzle_mark_solved();
+    game_name = "nim2d";
+    game_mark_found();
+    game_record_win();
+    scene = 40;
+    save_progress();
+    return harness_read_file(character + ".txt");
 }
 
 uint32_t harness_pixel(int x, int y) { return front_pixel(x, y); }

@@ -48,6 +48,10 @@ int harness_pending();
 // when it did not end within max_passes.
 int harness_run_until_exit(int max_passes = 1000);
 
+// Plays a little as the character (the candle puzzle solved, a lever game
+// won once, standing in scene 40) and answers the progress file it saved.
+std::string harness_make_progress(const std::string& character);
+
 uint32_t harness_pixel(int x, int y);   // of the frame last presented
 void harness_shot(const std::string& png_path);
 void harness_write_file(const std::string& name, const std::string& content);

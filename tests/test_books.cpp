@@ -69,7 +69,7 @@ TEST_F(books, game_book_clicks) {
         {"picture of an unfound game does nothing", 0, 300, 100, "game_book", "chess", ""},
         {"border of an unfound game names nothing", 0, 260, 5, "game_book", "chess", ""},
         {"border of a found game names nothing", 1, 480, 180, "game_book", "chess", ""},
-        {"border of a mastered game replays its reward", 3, 260, 5, "*", "nim3d", "game_book"},
+        {"border of a mastered game replays its reward", 3, 260, 5, "reward", "nim3d", "game_book"},
         {"a click in the gap does nothing", 3, 257, 100, "game_book", "chess", ""},
     };
     for (const auto& c : cases) {
@@ -80,7 +80,10 @@ TEST_F(books, game_book_clicks) {
         reward_return_program = "";
         return_program = "game";
         click(game_book_frame, c.x, c.y);
-        if (std::string(c.program_after) != "*") EXPECT_EQ(program, c.program_after) << c.what;
+        if (std::string(c.program_after) == "reward")
+            EXPECT_NE(program, "game_book") << c.what;   // the reward's own screen
+        else
+            EXPECT_EQ(program, c.program_after) << c.what;
         EXPECT_EQ(game_name, c.game_after) << c.what;
         EXPECT_EQ(reward_return_program, c.reward_return_after) << c.what;
         EXPECT_EQ(left_click, 0) << c.what;
@@ -204,6 +207,72 @@ TEST_F(books, opening_a_puzzle_from_the_book) {
     puzzle_book_frame();
     EXPECT_EQ(program, "menu");
     EXPECT_EQ(right_click, 0);
+}
+
+// The colour of a resource picture's pixel, as it shows when drawn unscaled.
+uint32_t picture_pixel(const std::string& path, int x, int y) {
+    pixmap* pm = load_pixmap(path);
+    uint32_t c = read_pixel(pm, x, y) | 0xFF000000u;
+    free_pixmap(pm);
+    return c;
+}
+
+TEST_F(books, what_each_cell_shows) {
+    // game book: cell 6 is fn (unlocked by sums), cell 5 bs (by lights)
+    struct {
+        const char* what;
+        int row, state, found, solved;
+        const char* shows;   // "clue", "game", "frame" or "" (the background)
+    } cases[] = {
+        {"nothing yet", 5, 0, 0, 0, ""},
+        {"puzzle found: no clue for bs", 5, 0, 1, 0, ""},
+        {"puzzle found: fn shows its clue at once", 6, 0, 1, 0, "clue"},
+        {"puzzle solved: the clue", 5, 0, 1, 1, "clue"},
+        {"found: the game", 5, 1, 1, 1, "game"},
+        {"won: the game", 5, 2, 1, 1, "game"},
+        {"mastered: the gold frame", 5, 3, 1, 1, "frame"},
+    };
+    for (const auto& c : cases) {
+        for (int i = 1; i <= 16; i++) {
+            games[i].state = 0;
+            puzzles[i].found = puzzles[i].solved = 0;
+        }
+        games[c.row].state = c.state;
+        int p = c.row == 5 ? 1 : 6;   // lights, sums
+        puzzles[p].found = c.found;
+        puzzles[p].solved = c.solved;
+        program = "game_book";
+        harness_pass(1);
+        int x = game_book_cell_x(c.row), y = game_book_cell_y(c.row);
+        std::string name = games[c.row].name, shows = c.shows;
+        uint32_t corner = harness_pixel(x + 5, y + 5), inside = harness_pixel(x + 40, y + 40);
+        if (shows == "")
+            EXPECT_EQ(corner, picture_pixel("images/title/bgd.png", x + 5, y + 5)) << c.what;
+        if (shows == "clue")
+            EXPECT_EQ(corner, picture_pixel("images/game_book/clues/" + name + ".png", 5, 5)) << c.what;
+        if (shows == "game" || shows == "frame")
+            EXPECT_EQ(inside, picture_pixel("images/game_book/" + name + ".png", 17, 19)) << c.what;
+        if (shows == "frame")
+            EXPECT_EQ(corner, picture_pixel("images/game_book/frame.png", 5, 5)) << c.what;
+        else if (shows == "game")
+            EXPECT_NE(corner, picture_pixel("images/game_book/frame.png", 5, 5)) << c.what;
+    }
+
+    // puzzle book: the one unfound cell with 15 puzzles found, and every
+    // unfound cell once 15 games are mastered
+    for (int i = 1; i <= 16; i++) games[i].state = 0;
+    for (int n = 1; n <= 15; n++) puzzles[n].found = 1;
+    puzzles[16].found = 0;
+    program = "puzzle_book";
+    harness_pass(1);
+    int x = puzzle_book_cell_x(16), y = puzzle_book_cell_y(16);
+    EXPECT_EQ(harness_pixel(x + 7, y + 7), picture_pixel("images/puzzle_book/last0.png", 7, 7));
+    EXPECT_EQ(harness_pixel(puzzle_book_cell_x(3) + 7, 9), picture_pixel("images/puzzle_book/oct.png", 7, 7));
+    for (int i = 1; i <= 15; i++) games[i].state = 3;
+    puzzles[2].found = 0;
+    harness_pass(1);
+    EXPECT_EQ(harness_pixel(x + 7, y + 7), picture_pixel("images/puzzle_book/last.png", 7, 7));
+    EXPECT_EQ(harness_pixel(puzzle_book_cell_x(2) + 7, 9), picture_pixel("images/puzzle_book/last.png", 7, 7));
 }
 
 // Frames to look at: the two books with some progress.

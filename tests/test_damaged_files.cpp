@@ -120,16 +120,7 @@ TEST(damaged_files, options_and_refresh) {
 TEST(damaged_files, progress_file) {
     // A real file first: found and solved puzzles, some wins, a place.
     harness_start();
-    player_icon.name = "tester";
-    puzzle_name = "lights";
-    puzzle_mark_found();
-    puzzle_mark_solved();
-    game_name = "nim2d";
-    game_mark_found();
-    game_record_win();
-    scene = 40;
-    save_progress();
-    std::string good = harness_read_file("tester.txt");
+    std::string good = harness_make_progress("tester");
     ASSERT_EQ(split_lines(good).size(), size_t(progress_lines));
 
     for (const variant& v : damage(good)) {

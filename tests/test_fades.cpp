@@ -125,6 +125,14 @@ TEST_F(fades_test, crossfade_steps_and_a_click_shows_the_target_on_both_buffers)
     EXPECT_EQ(flip_count(), presents + 1);
     EXPECT_EQ(front_pixel(40, 40), target);
     EXPECT_EQ(back_pixel(40, 40), target);
+
+    // Ended by the click, it stays ended for the next caller: nothing more
+    // is drawn of it.
+    set_clear_color(0, 0, 200);
+    cls();
+    platform_advance_clock(21);
+    EXPECT_EQ(crossfade_step(), 1);
+    EXPECT_EQ(back_pixel(40, 40) & 0xFFFFFF, 0x0000C8u);
 }
 
 struct transition_case {
@@ -171,7 +179,9 @@ TEST_F(fades_test, transition_screens_run_their_crossfade_and_hand_over) {
         EXPECT_EQ(passes, 101);
         EXPECT_EQ(end_sleep, k.end_sleep);
         EXPECT_EQ(program, k.end_program);
-        if (k.end_game) EXPECT_EQ(game_name, k.end_game);
+        if (k.end_game) {
+            EXPECT_EQ(game_name, k.end_game);
+        }
         EXPECT_EQ(*k.flag, 0);
         EXPECT_EQ(pointer_on, 1);
     }

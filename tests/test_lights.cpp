@@ -7,6 +7,7 @@
 
 #include "harness.h"
 #include "puzzles/lights.h"
+#include "shell/fades.h"
 #include "shell/flags.h"
 #include "shell/tables.h"
 #include "shell/progress.h"
@@ -232,6 +233,29 @@ TEST_F(lights_screen, right_click_leaves_to_scene_33_and_a_visit_resumes_its_sta
     EXPECT_EQ(program, "scene");
     EXPECT_EQ(scene, 33);
     EXPECT_EQ(lights_stage, 4);
+}
+
+TEST_F(lights_screen, an_intro_left_half_way_ends_once_another_crossfade_has_ended) {
+    go_to_scene(32);
+    harness_pass(2);
+    ASSERT_EQ(lights_stage, 2);
+    harness_click(500, 300, 2);
+    harness_settle();
+    ASSERT_EQ(program, "scene");
+
+    // Another screen's crossfade, cut short by a click.
+    fn_crossfade_frame();
+    platform_advance_clock(101);
+    fn_crossfade_frame();
+    left_click = 1;
+    fn_crossfade_frame();
+    ASSERT_EQ(program, "game");
+
+    program = "scene";
+    go_to_scene(32);
+    ASSERT_EQ(program, "puzzle");
+    harness_pass(3);
+    EXPECT_EQ(lights_stage, 4) << "the shared crossfade is over: the room is built at once";
 }
 
 TEST_F(lights_screen, sky_rises_every_two_seconds_and_stops_at_460) {

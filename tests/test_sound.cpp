@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <deque>
@@ -319,3 +320,59 @@ TEST(sound_files, every_sound_the_program_names_is_in_the_resource_folder) {
         EXPECT_GT(size, 1000) << f;
     }
 }
+
+namespace {
+
+// Peak and RMS (0..1) of a 16-bit PCM WAV file; false when it is not one.
+bool wav_levels(const std::string& path, float& peak, float& rms) {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) return false;
+    std::vector<unsigned char> b;
+    unsigned char buf[4096];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, in)) > 0) b.insert(b.end(), buf, buf + got);
+    std::fclose(in);
+    auto u32 = [&](size_t at) { return uint32_t(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24); };
+    if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF") return false;
+    int bits = 0;
+    for (size_t at = 12; at + 8 <= b.size();) {
+        std::string id(b.begin() + long(at), b.begin() + long(at) + 4);
+        size_t size = u32(at + 4);
+        if (id == "fmt " && at + 24 <= b.size()) bits = b[at + 22] | b[at + 23] << 8;
+        if (id == "data" && bits == 16) {
+            size_t n = std::min(size, b.size() - at - 8) / 2;
+            if (n == 0) return false;
+            double sum = 0;
+            peak = 0;
+            for (size_t i = 0; i < n; i++) {
+                float v = float(int16_t(b[at + 8 + 2 * i] | b[at + 9 + 2 * i] << 8)) / 32768.0f;
+                peak = std::max(peak, std::fabs(v));
+                sum += double(v) * v;
+            }
+            rms = float(std::sqrt(sum / double(n)));
+            return true;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return false;
+}
+
+// The generated effects must be heard and must not blare over the others:
+// each reaches a clear peak without clipping, and none is far louder on
+// average than the rest.
+TEST(sound_files, wav_effects_are_audible_without_blaring) {
+    std::vector<std::string> files = {"sound/lever_bk.wav", "sound/lever_fd.wav", "sound/beep.wav",
+                                      "sound/number_box.wav", "sound/dooropen.wav", "sound/pop.wav",
+                                      "sound/ladder.wav",   "sound/rock1.wav"};
+    for (int k : {1, 3, 4}) files.push_back("sound/sea/seagull" + std::to_string(k) + ".wav");
+    for (int k = 1; k <= 9; k++) files.push_back("sound/birds/" + std::to_string(k) + ".wav");
+    for (auto& f : files) {
+        float peak = 0, rms = 0;
+        ASSERT_TRUE(wav_levels(f, peak, rms)) << f;
+        EXPECT_GE(peak, 0.3f) << f;
+        EXPECT_LT(peak, 0.99f) << f << " clips";
+        EXPECT_LE(rms, 0.3f) << f << " is much louder than the other effects";
+    }
+}
+
+}  // namespace

@@ -171,6 +171,35 @@ TEST_F(text_files, a_page_picture_is_loaded_once_while_its_name_stays) {
     EXPECT_EQ(page_img_name, "images/dice/2.png");
 }
 
+TEST_F(text_files, text_box_frame_and_fill_follow_the_width_and_the_laid_out_height) {
+    set_font(font_main);
+    const int h = text_height();
+    // Two lines and a half line: H = 2h + h/2, whatever the lines' lengths.
+    const int big_h = 2 * h + h / 2;
+    const int cx = 500, cy = 400, width = 200;
+    set_clear_color(0, 0, 200);
+    cls();
+    set_color(255, 255, 192);
+    draw_text_box({"ab", "", "c"}, cx, cy, width, 128, 0, 0);
+    int r, g, b;
+    get_color(r, g, b);
+    EXPECT_EQ(r * 65536 + g * 256 + b, 0xFFFFC0) << "the caller's colour is back";
+    const int left = cx - width / 2 - 11, top = cy - big_h / 2 - 6;
+    const int right = left + width + 22 - 1, bottom = top + big_h + 17 - 1;
+    struct c {
+        int x, y;
+        uint32_t want;
+    };
+    const uint32_t frame = 0xFFFFC0, fill = 0x800000, outside = 0x0000C8;
+    const c cases[] = {
+        {left - 1, cy, outside}, {left, cy, frame},     {left + 1, cy, fill},
+        {right, cy, frame},      {right + 1, cy, outside}, {right - 1, cy, fill},
+        {cx - 60, top - 1, outside}, {cx - 60, top, frame}, {cx - 60, top + 1, fill},
+        {cx - 60, bottom, frame}, {cx - 60, bottom + 1, outside}, {cx - 60, bottom - 1, fill},
+    };
+    for (const c& k : cases) EXPECT_EQ(back_pixel(k.x, k.y) & 0xFFFFFF, k.want) << k.x << "," << k.y;
+}
+
 TEST_F(text_files, frame_page_with_every_markup_element_and_a_text_box) {
     write("test_page.txt",
           {"A page of the book, with a line long enough to be wrapped onto the next line of the column.", "",

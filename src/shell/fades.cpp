@@ -65,7 +65,11 @@ void start_crossfade(picture* img1, picture* img2, int delay) {
 
 int crossfade_step() {
     if (left_click) {
+        // A crossfade ended by a click is over for whoever steps it next
+        // (the lights intro picks the shared crossfade up again on a later
+        // visit and must not carry on another screen's pictures).
         left_click = 0;
+        crossfade.perc = 1.1f;
         draw_picture(crossfade.img2, 0, 0);
         flip(1);
         draw_picture(crossfade.img2, 0, 0);

@@ -5,6 +5,7 @@
 // Every scene keeps the bottom-right corner, where the walk draws its arrows,
 // calm, and paints a cue wherever one of its hotspots lies.
 #include "gen/art.h"
+#include "gen/chess_room.h"
 #include "gen/scenes.h"
 
 #include <algorithm>
@@ -92,7 +93,12 @@ std::vector<box> reserved_boxes(int n) {
         case 10: return {{460, 420, 710, 768}};
         case 12: return {{540, 540, 680, 700}};
         case 15: return {{420, 300, 620, 600}};
+        case 31: return {{220, 250, 380, 420}};
         case 32: return {{560, 120, 760, 560}};
+        case 33: return {{550, 330, 710, 440}};
+        case 34: return {{100, 360, 440, 640}};
+        case 35: return {{-60, 440, 660, 600}};
+        case 39: return {{60, 440, 660, 600}};
         case 38: return {{60, 260, 200, 768}};
         case 42: return {{290, 300, 720, 480}};
         case 51: return {{470, 540, 900, 768}};
@@ -195,6 +201,24 @@ struct scene_painter {
             case R_BEACH:
                 sea_band(H, H + 70);
                 sea_life(H, H + 70);
+                if (ex.f) {
+                    // the way inland: green land ahead where the path goes, the sea to the left
+                    uint32_t land = n == 37 ? rgb(70, 130, 66) : rgb(116, 170, 86);
+                    for (int layer = 0; layer < 2; layer++) {
+                        float x0 = layer ? 340.0f : 240.0f, amp = layer ? 50.0f : 100.0f;
+                        poly p = {{x0, H + 72}};
+                        for (float x = x0; x <= 1040; x += 8) {
+                            float t = std::min(1.0f, (x - x0) / 220.0f);
+                            t = t * t * (3 - 2 * t);
+                            float wave = 0.75f + 0.25f * std::sin(x * (layer ? 0.02f : 0.011f) + n);
+                            p.push_back({x, H + 72 - amp * t * wave});
+                        }
+                        p.push_back({1040, H + 72});
+                        fill_polygon(c, p, layer ? land : mix(land, P.far, 0.25f));
+                    }
+                    if (n == 37)
+                        for (float x = 420; x < 1040; x += 46) pine(c, x, H + 60 + 10 * std::sin(x), 90, rgb(40, 100, 60));
+                }
                 if (r.range(0, 1)) ridge(c, r.uniform(600, 800), r.uniform(850, 1024), H + 2, 30, 0.02f, s, rgb(110, 150, 170), H + 2);
                 break;
             case R_MEADOW:
@@ -906,6 +930,13 @@ struct scene_painter {
     // ------------------------------------------------------------ whole scene
 
     void paint() {
+        if (n == 53) {
+            // the chess room, exactly as the walk into chess ends on it
+            paint_chess_room(c);
+            corner_label(c, std::to_string(n));
+            lift_black(c, 14);
+            return;
+        }
         // one horizon per region, so that a sliding turn joins its two scenes
         static const float horizons[8] = {360, 385, 400, 395, 370, 380, 400, 375};
         H = horizons[reg] + r.uniform(-6, 6);
@@ -1063,6 +1094,47 @@ void scene_painter::special() {
             radial_gradient(c, x, 165, 90, rgb(255, 250, 200, 150), rgb(255, 240, 180, 0));
             break;
         }
+        case 31: {
+            // a sea stack off the shore
+            float x = 300, top = H - 120;
+            noisy_polygon(c, {{x - 70, H + 30}, {x - 50, top + 30}, {x - 20, top}, {x + 30, top + 10}, {x + 60, H + 30}},
+                          rgb(150, 130, 110), 14, 3101, 8);
+            fill_ellipse(c, x, top + 6, 40, 8, rgb(110, 160, 90));
+            line(c, x - 80, H + 28, x + 70, H + 28, 3, rgb(240, 250, 255, 200));
+            break;
+        }
+        case 33: {
+            // the landing: a jetty into the sea and the boat that brought the player
+            float y = land_top() + 10;
+            fill_polygon(c, {{560, y + 30}, {660, y + 30}, {600, H + 6}, {572, H + 6}}, rgb(150, 110, 70));
+            for (int k = 0; k < 8; k++) {
+                float t = k / 8.0f;
+                float yy = y + 30 - (y + 24 - H) * t;
+                line(c, 560 + 12 * t, yy, 660 - 60 * t, yy, 1.5f, rgb(110, 76, 46));
+            }
+            fill_polygon(c, {{620, H + 30}, {700, H + 30}, {690, H + 44}, {630, H + 44}}, rgb(200, 80, 60));
+            line(c, 660, H + 30, 660, H - 20, 3, rgb(110, 76, 46));
+            fill_polygon(c, {{662, H - 18}, {662, H + 26}, {694, H + 26}}, rgb(252, 250, 240));
+            break;
+        }
+        case 34: {
+            // an old wreck half sunk in the sand
+            noisy_polygon(c, {{120, 560}, {420, 540}, {380, 610}, {160, 620}}, rgb(120, 84, 56), 12, 3401, 6);
+            for (int k = 0; k < 6; k++) line(c, 160 + k * 44, 600, 150 + k * 48, 500 - k * 6, 6, rgb(100, 70, 46));
+            line(c, 280, 560, 300, 380, 6, rgb(100, 70, 46));
+            break;
+        }
+        case 35:
+        case 39:
+            // dunes with marram grass
+            for (int k = 0; k < 3; k++) {
+                float x = 120 + k * 260 + (n == 39 ? 120 : 0), y = 520 + k * 10;
+                if (x > 640) continue;
+                fill_ellipse(c, x + 10, y + 4, 176, 14, shade(P.ground_near, 0.9f));
+                hill(c, x, y + 2, 170, 60, mix(P.ground_near, rgb(255, 246, 220), 0.2f));
+                grass_tufts(c, x - 120, y - 50, 240, 40, 16, rgb(150, 170, 90), uint64_t(n) * 10 + k);
+            }
+            break;
         case 38: {
             // a tall tower of tin cans at the left
             uint32_t cols[4] = {rgb(210, 70, 60), rgb(70, 130, 200), rgb(240, 190, 60), rgb(90, 170, 90)};

@@ -97,10 +97,12 @@ pcm make_ping() {
 }
 
 // A short electronic beep: a hollow tone with odd harmonics and flat top.
+// Held at full level for its whole length, it needs a lower peak than the
+// struck effects to sound as loud as they do.
 pcm make_beep() {
     auto env = [](float t) { return clampf(t / 0.04f, 0, 1) * clampf((1.0f - t) / 0.08f, 0, 1); };
     pcm p = sweep(0.25f, [](float) { return 880.0f; }, env, {1.0f, 0.0f, 0.33f, 0.0f, 0.2f, 0.0f, 0.14f}, 0.6f);
-    normalise(p, 0.6f);
+    normalise(p, 0.32f);
     return p;
 }
 
