@@ -208,6 +208,56 @@ TEST(platform_display, blend_modes_table) {
     EXPECT_EQ(get_blend(), BLEND_SHADE) << "an unknown mode is ignored";
 }
 
+// A masked picture (white ink, one hole) and text, tinted orange at alpha 0.5
+// over (100, 150, 200): every mode but solid leaves holes and the space
+// around the glyphs alone.
+TEST(platform_display, blend_modes_keep_holes_and_tint_pictures_and_text) {
+    open_screen();
+    std::string dir = temp_folder();
+    picture* p = load_picture(bmp_from_map(dir, "m.bmp", {"#."}), PIC_MASKED);
+    ASSERT_NE(p, nullptr);
+    std::string path = font_path();
+    font* f = path.empty() ? nullptr : load_font(path, 40);
+    const struct {
+        const char* what;
+        int blend;
+        uint32_t ink, hole;
+    } cases[] = {
+        {"mask", BLEND_MASK, 0xFF8000, 0x6496C8},   {"solid draws the hole", BLEND_SOLID, 0xFF8000, 0x000000},
+        {"alpha", BLEND_ALPHA, 0xB18B64, 0x6496C8}, {"light", BLEND_LIGHT, 0xE3D6C8, 0x6496C8},
+        {"shade", BLEND_SHADE, 0x644B00, 0x6496C8},
+    };
+    auto near = [](uint32_t a, uint32_t b) {
+        for (int sh : {0, 8, 16})
+            if (std::abs(int((a >> sh) & 255) - int((b >> sh) & 255)) > 2) return false;
+        return true;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        set_blend(BLEND_SOLID);
+        set_alpha(1);
+        set_color(100, 150, 200);
+        draw_rect(0, 0, 300, 300);
+        set_blend(c.blend);
+        set_alpha(0.5f);
+        set_color(255, 128, 0);
+        draw_picture(p, 10, 10);
+        EXPECT_PRED2(near, rgb_of(back_pixel(10, 10)), c.ink);
+        EXPECT_EQ(rgb_of(back_pixel(11, 10)), c.hole);
+        if (!f) continue;
+        set_font(f);
+        draw_text("I", 100, 100);
+        EXPECT_EQ(rgb_of(back_pixel(100, 100)), 0x6496C8u) << "the box around the glyph";
+        bool full_ink = false;
+        for (int x = 100; x < 130 && !full_ink; x++)
+            for (int y = 100; y < 150 && !full_ink; y++) full_ink = near(rgb_of(back_pixel(x, y)), c.ink);
+        EXPECT_TRUE(full_ink) << "the stem in the tinted mode's colour";
+    }
+    set_blend(BLEND_MASK);
+    set_alpha(1);
+    set_color(255, 255, 255);
+}
+
 TEST(platform_display, viewport_clips_drawing_and_cls) {
     open_screen();
     set_viewport(100, 100, 10, 10);
@@ -929,3 +979,4 @@ TEST(platform_numbers, message_box_without_window_system_goes_to_stderr) {
 }
 
 }  // namespace
+
