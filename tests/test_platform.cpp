@@ -655,6 +655,28 @@ TEST(platform_input, mouse_hits_flushes_and_live_state) {
     EXPECT_EQ(key_down(999), 0);
 }
 
+// A full screen of 800 x 600 on a monitor whose only mode is 1024 x 768 is
+// scaled up: moving the pointer to a display point must put the system
+// pointer on the window pixel that shows it.
+TEST(platform_input, move_pointer_on_a_scaled_display) {
+    open_screen();
+    std::vector<display_mode> modes = list_display_modes();
+    if (modes.size() != 1 || modes[0].width != 1024 || modes[0].height != 768)
+        GTEST_SKIP() << "needs a monitor with the single mode 1024 x 768";
+    ASSERT_EQ(open_display(800, 600, 32, 60), 1);
+    move_pointer(400, 300);
+    int wx = 0, wy = 0;
+    platform_window_pointer(wx, wy);
+    EXPECT_EQ(live_mouse_x(), 400);
+    EXPECT_EQ(live_mouse_y(), 300);
+    EXPECT_NEAR(wx, 512, 1);
+    EXPECT_NEAR(wy, 384, 1);
+    set_clear_color(0, 0, 200);
+    cls();
+    EXPECT_EQ(rgb_of(back_pixel(10, 10)), 0x0000C8u) << "still drawing into the back buffer";
+    ASSERT_EQ(open_display(1024, 768, 0, 60), 1);
+}
+
 TEST(platform_input, event_source_feeds_the_wait_and_ends_with_terminate) {
     open_screen();
     int asked = 0;
