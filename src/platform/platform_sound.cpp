@@ -37,13 +37,17 @@ int handle_for(int c) {
 
 int start(sound* s, int paused) {
     if (!s || !s->chunk || !audio_ok) return 0;
-    int c = Mix_PlayChannel(-1, s->chunk, s->loop ? -1 : 0);
-    if (c < 0 || c >= mixer_channels) {
-        if (c >= 0) Mix_HaltChannel(c);
-        return 0;
+    // The mixer may run between the start and the pause: a cued sound starts
+    // silent, so that nothing of it is heard, and a played one starts at full
+    // volume, not at the volume the channel's last sound was left at.
+    int c = Mix_GroupAvailable(-1);
+    if (c < 0 || c >= mixer_channels) return 0;
+    Mix_Volume(c, paused ? 0 : MIX_MAX_VOLUME);
+    if (Mix_PlayChannel(c, s->chunk, s->loop ? -1 : 0) != c) return 0;
+    if (paused) {
+        Mix_Pause(c);
+        Mix_Volume(c, MIX_MAX_VOLUME);
     }
-    if (paused) Mix_Pause(c);
-    Mix_Volume(c, MIX_MAX_VOLUME);
     return handle_for(c);
 }
 
