@@ -152,6 +152,9 @@ void make_nim2d() {
     fill_circle(board, 836, 531, 27, rgb(150, 115, 70, 200));
     for (auto& xy : nim2d_coin_xy) fill_circle(board, xy[0] + 10, xy[1] + 10, 9, rgb(130, 95, 55, 200));
     knob(board, 836, 531, 10);
+    // a small plate under the words, which are hard to read on bare sand
+    fill_round_rect(board, 793, 575, 86, 22, 8, rgb(110, 80, 50, 200));
+    fill_round_rect(board, 795, 577, 82, 18, 7, rgb(160, 120, 75, 220));
     label(board, "new round", 836, 578, 14, rgb(250, 245, 235));
     lift_black(board);
     save_png(board, "images/nim2d/empty.png");
