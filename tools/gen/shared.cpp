@@ -30,6 +30,8 @@ void make_rose() {
     const int s = 48;
     canvas c(s, s, 0);
     float cx = s / 2.0f, cy = s / 2.0f;
+    // a pale disc behind, so the rose also shows over dark rooms
+    fill_circle(c, cx, cy, 17.5f, rgb(250, 246, 232, 120));
     ring(c, cx, cy, 15.5f, 2.2f, rgb(40, 70, 150));
     auto point = [&](float deg, float len, float half, uint32_t a, uint32_t b) {
         float r = deg * 3.14159265f / 180.0f;
