@@ -6,6 +6,7 @@
 #include "harness.h"
 #include "shell/state.h"
 #include "shell/tables.h"
+#include "shell/text.h"
 #include "world/game_book.h"
 #include "world/puzzle_book.h"
 #include "world/title.h"
@@ -122,6 +123,16 @@ TEST_F(books, highest_shown_and_help_lines) {
     EXPECT_EQ(lines[10], "");
     games[4].state = 3;
     EXPECT_EQ(game_book_help_lines()[10], "Clicking the gold frame replays the reward.");
+
+    // The menu draws the help in a band that keeps a limited number of
+    // laid-out lines: the fullest help of either book must not lose its end.
+    set_font(font_text);
+    for (const auto& help : {game_book_help_lines(), puzzle_book_help_lines()}) {
+        int total = 0;
+        auto laid = layout_lines(help, 502, text_height(), 100, nullptr, total);
+        EXPECT_LE(int(laid.size()), max_band_lines) << help[0];
+        EXPECT_LE(352 + total, 768) << help[0];
+    }
 }
 
 // Fakes for the rule table: each records its calls.

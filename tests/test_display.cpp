@@ -1,4 +1,5 @@
 // The display mode choice and the two settings files.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "harness.h"
@@ -85,6 +86,21 @@ TEST_F(settings_files, options_reading) {
         EXPECT_EQ(option_sound, c.sound);
         EXPECT_EQ(option_music, c.music);
     }
+}
+
+TEST_F(settings_files, failed_options_save_keeps_the_old_file) {
+    save_options();
+    std::string before = harness_read_file("options.txt");
+    // A folder where the temporary file goes makes the write fail.
+    std::filesystem::create_directory("options.txt.tmp");
+    option_slide = 0;
+    try {
+        save_options();
+        FAIL() << "a failed save must be reported";
+    } catch (const program_ended& e) {
+        EXPECT_NE(e.code, 0);
+    }
+    EXPECT_EQ(harness_read_file("options.txt"), before);
 }
 
 TEST_F(settings_files, missing_options_keep_defaults) {

@@ -132,9 +132,13 @@ TEST_F(game_frame, leaving_by_kind) {
         EXPECT_EQ(right_click, 0) << c.game;
         EXPECT_EQ(scene, c.scene_after < 0 ? 33 : c.scene_after) << c.game;
         // "" where the scene walk decides what the arrival opens
-        if (*c.program_after) EXPECT_EQ(program, c.program_after) << c.game;
+        if (*c.program_after) {
+            EXPECT_EQ(program, c.program_after) << c.game;
+        }
         EXPECT_EQ(pointer_on, c.pointer_after) << c.game;
-        if (c.puzzle_after) EXPECT_EQ(puzzle_name, c.puzzle_after) << c.game;
+        if (c.puzzle_after) {
+            EXPECT_EQ(puzzle_name, c.puzzle_after) << c.game;
+        }
         EXPECT_EQ(message.empty(), !c.message_kept) << c.game;
     }
 }

@@ -124,3 +124,35 @@ TEST_F(drawing_helpers, load_rainbow_samples_top_row) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reveal uncovers the picture row by row from the bottom, one present
+// per row of at least 17 ms; a press made before it began neither cuts it
+// short nor reaches the screen that follows.
+TEST_F(drawing_helpers, curtain_reveal_runs_every_row_and_forgets_an_earlier_press) {
+    event press;
+    press.id = EVENT_MOUSE_DOWN;
+    press.data = 1;
+    press.x = 500;
+    press.y = 400;
+    platform_push_event(press);
+    long flips = flip_count();
+    int start = millisecs();
+    curtain_reveal("scene/4.jpg");
+    EXPECT_EQ(flip_count() - flips, 768);
+    EXPECT_GE(millisecs() - start, 768 * 17);
+
+    // The last row shown and the frame left for the caller are the picture.
+    pixmap* want = load_pixmap("scene/4.jpg");
+    ASSERT_NE(want, nullptr);
+    for (auto [x, y] : {std::pair{10, 10}, {512, 384}, {1000, 760}, {300, 0}}) {
+        EXPECT_EQ(front_pixel(x, y) & 0xffffff, read_pixel(want, x, y) & 0xffffff) << x << "," << y;
+        EXPECT_EQ(back_pixel(x, y) & 0xffffff, read_pixel(want, x, y) & 0xffffff) << x << "," << y;
+    }
+    free_pixmap(want);
+    for (event e = poll_event(); e.id != EVENT_NONE; e = poll_event())
+        EXPECT_NE(e.id, EVENT_MOUSE_DOWN) << "the press was forgotten";
+}
+
+}  // namespace

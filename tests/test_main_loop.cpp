@@ -199,12 +199,31 @@ TEST_F(main_loop, ctrl_released_in_quit_dialog_is_not_left_held) {
 
 TEST_F(main_loop, quit_saves_progress_before_options) {
     // An options file that cannot be written is fatal, but only after the
-    // progress was saved: make options.txt a folder so it cannot be opened.
+    // progress was saved: make options.txt a folder so it cannot be replaced.
+    harness_make_progress("tester");
+    delete_file("tester.txt");
     std::filesystem::create_directory("options.txt");
     program = "nowhere";
     harness_key(KEY_ESCAPE);
     harness_key(KEY_ESCAPE);
     EXPECT_EQ(harness_run_until_exit(10), fatal_exit_code);
+    EXPECT_TRUE(file_exists("tester.txt"));
+}
+
+TEST_F(main_loop, pointer_is_a_cut_out_whatever_blend_the_screen_left) {
+    program = "nowhere";
+    set_clear_color(200, 40, 40);
+    cls();
+    flip();
+    cls();
+    set_blend(BLEND_SOLID);
+    pointer_on = 1;
+    harness_move(300, 300);
+    harness_drain();
+    harness_pass(1);
+    // Beside the arrow's shaft, inside its 32 x 32 picture, the frame shows through.
+    EXPECT_EQ(harness_pixel(300 + 28, 300 + 4) & 0xffffff, 0xc82828u);
+    EXPECT_EQ(get_blend(), BLEND_SOLID) << "the screen's own blend is put back";
 }
 
 TEST_F(main_loop, fatal_error_is_not_success) {

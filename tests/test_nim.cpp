@@ -236,7 +236,9 @@ TEST_F(nim, wizard_takes_one_piece_per_second_with_the_pointer_hidden) {
     int first_gone = -1;
     for (int i = 0; i < 200 && nim2d_lever == 1; i++) {
         harness_pass();
-        if (nim2d_lever == 1) EXPECT_EQ(pointer_on, 0);
+        if (nim2d_lever == 1) {
+            EXPECT_EQ(pointer_on, 0);
+        }
         if (first_gone < 0 && nim2d_remaining < 6) first_gone = millisecs() - t0;
     }
     EXPECT_GT(first_gone, 1000);

@@ -148,6 +148,8 @@ TEST_F(progress, screen_of_line_35) {
         {"menu", "", "", "menu"},
         {"kaleid", "nim2d", "", "kaleid"},
         {"game", "chess", "", "game"},
+        {"movie", "nim3d", "", "movie"},
+        {"movie", "chess", "", "scene"},   // no movie to play: a blank screen otherwise
         {"game", "../../etc", "", "scene"},
         {"how_to_play", "", "", "scene"},
         {"puzzle", "", "seq", "puzzle"},

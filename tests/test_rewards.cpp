@@ -2,12 +2,18 @@
 // kaleidoscope's lens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "harness.h"
 #include "rewards/kaleid.h"
 #include "rewards/reward.h"
+#include "shell/display.h"
+#include "shell/sound.h"
 #include "shell/state.h"
 
 namespace {
@@ -107,6 +113,94 @@ TEST_F(rewards, right_click_returns_to_where_the_reward_was_started) {
         EXPECT_EQ(pointer_on, 1);
         EXPECT_EQ(right_click, 0);
     }
+}
+
+TEST_F(rewards, caption_is_black_only_in_the_swirl) {
+    const struct {
+        const char* screen;
+        int dark;   // 1: the caption darkens the grey, 0: it lightens it
+    } cases[] = {{"swirl", 1}, {"kaleid", 0}, {"movie", 0}};
+    reward_caption = "MMMMMMMMMMMM";
+    for (const auto& c : cases) {
+        program = c.screen;
+        set_color(255, 255, 255);
+        set_clear_color(128, 128, 128);
+        cls();
+        reward_draw_caption();
+        int darkest = 255, lightest = 0;
+        for (int y = 730; y <= 760; y++)
+            for (int x = 440; x <= 584; x++) {
+                int g = int((back_pixel(x, y) >> 8) & 0xFF);
+                darkest = std::min(darkest, g);
+                lightest = std::max(lightest, g);
+            }
+        if (c.dark) {
+            EXPECT_LT(darkest, 100) << c.screen;
+            EXPECT_GT(darkest, 30) << c.screen << ": drawn at opacity 0.6";
+            EXPECT_LE(lightest, 130) << c.screen;
+        } else {
+            EXPECT_GT(lightest, 170) << c.screen;
+            EXPECT_LT(lightest, 230) << c.screen << ": drawn at opacity 0.6";
+            EXPECT_GE(darkest, 126) << c.screen;
+        }
+        int r, g, b;
+        get_color(r, g, b);
+        EXPECT_EQ(r + g + b, 3 * 255) << c.screen << ": the colour is white again";
+    }
+}
+
+// Music heard through a backend that notes the files it plays and stops.
+std::vector<std::string> music_heard;
+std::map<sound*, std::string> music_files;
+sound_backend_type real_backend;
+sound* noting_load(const std::string& path, int loop) {
+    sound* s = real_backend.load(path, loop);
+    music_files[s] = path;
+    return s;
+}
+int noting_play(sound* s) {
+    music_heard.push_back(music_files[s]);
+    return real_backend.play(s);
+}
+std::set<int> stopped;
+void noting_stop(int channel) {
+    stopped.insert(channel);
+    real_backend.stop(channel);
+}
+int noting_playing(int channel) { return channel != 0 && !stopped.count(channel); }
+
+TEST_F(rewards, start_plays_the_rows_music_once_music_is_on_and_the_exit_stops_it) {
+    real_backend = sound_backend;
+    sound_reset();
+    sound_backend.load = noting_load;
+    sound_backend.play = noting_play;
+    sound_backend.stop = noting_stop;
+    sound_backend.playing = noting_playing;
+    const struct {
+        const char* game;
+        int music_on;
+        const char* file;   // "" when nothing plays
+    } cases[] = {{"cans", 1, "music/reward_cans.ogg"},   {"nim3d", 1, "music/reward_levers.ogg"},
+                 {"links", 1, "music/reward_links.ogg"}, {"senet", 0, ""}};
+    for (const auto& c : cases) {
+        option_music = c.music_on;
+        music_heard.clear();
+        game_name = c.game;
+        reward_caption = "";
+        start_reward();
+        EXPECT_EQ(music_heard, *c.file ? std::vector<std::string>{c.file} : std::vector<std::string>{}) << c.game;
+        EXPECT_NE(reward_caption, "") << c.game << ": the caption shows with or without music";
+        if (c.music_on) {
+            ASSERT_NE(music_channel, 0) << c.game;
+            right_click = 1;
+            reward_return_program = "game_book";
+            EXPECT_EQ(reward_check_exit(), 1);
+            EXPECT_EQ(stopped.count(music_channel), 1u) << c.game << ": the exit stops the music";
+        }
+    }
+    option_music = 1;
+    sound_reset();
+    sound_backend = real_backend;
 }
 
 // A picture whose every pixel names its own position, never black or white.

@@ -212,7 +212,18 @@ TEST_F(text_files, frame_page_with_every_markup_element_and_a_text_box) {
     player_icon.img = load_picture("images/icons/small/" + list_folder("images/icons/small").front(), PIC_MASKED);
     reveal_pictures = 1;
     set_font(font_text);
+    set_blend(BLEND_SOLID);
+    set_color(10, 20, 30);
     draw_text_page("test_page.txt", 55, 60, 414, 652, 550, nullptr, 0, 0, 72, 0);
+    int r, g, b;
+    get_color(r, g, b);
+    EXPECT_EQ(r + g + b, 3 * 255) << "a page ends in white";
+    EXPECT_EQ(get_blend(), BLEND_SOLID) << "and with the blend mode it found";
+    float sx, sy;
+    get_scale(sx, sy);
+    EXPECT_EQ(sx, 1.0f);
+    EXPECT_EQ(sy, 1.0f);
+    set_blend(BLEND_MASK);
     set_color(255, 255, 192);
     set_font(font_main);
     draw_text_box({"A text box", "", "with centred lines of different lengths", "ok"}, 760, 500, 300, 128, 0, 0);

@@ -73,7 +73,10 @@ int game_check_mastery(int& reward_flag, void (*draw)());
 // Click gate. Answers 1 when the pass has a left click for the game to
 // hit-test (it is then consumed). With the icon gate a click over the corner
 // icon stays set for the icon. During the Wizard's turn the click is
-// consumed and dropped (answer 0).
+// consumed and dropped (answer 0). Without the icon gate every click is
+// consumed here; games whose click reaches the icon when it hits nothing of
+// theirs (senet, bs, cans off its cans and water) hit-test first and clear
+// left_click themselves instead of calling this.
 int game_take_click(const std::string& name, int wizard_turn);
 
 // Shows or hides the pointer for the Wizard's turn in the games that hide it.

@@ -63,11 +63,19 @@ void load_options() {
 }
 
 void save_options() {
+    // Written beside the old file and renamed over it, so that a failed
+    // write never leaves the options empty.
     std::string path = user_dir + options_path;
-    text_file* f = open_write(path);
+    std::string temp = path + ".tmp";
+    text_file* f = open_write(temp);
     if (!f) fatal_error("Unable to save to " + path);
     int ok = write_line(f, str(option_slide));
     ok &= write_line(f, str(option_sound));
     ok &= write_line(f, str(option_music));
-    if (!close_file_checked(f) || !ok) fatal_error("Unable to save to " + path);
+    if (!close_file_checked(f)) ok = 0;
+    if (ok && !rename_file(temp, path)) ok = 0;
+    if (!ok) {
+        delete_file(temp);
+        fatal_error("Unable to save to " + path);
+    }
 }

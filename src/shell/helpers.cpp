@@ -6,8 +6,6 @@
 
 #include "shell/sound.h"
 
-void stop_music();
-
 pixmap* rainbow_pixmap = nullptr;
 uint8_t palette_r[23], palette_g[23], palette_b[23];
 

@@ -255,7 +255,16 @@ int main_pass() {
     if (!message.empty()) draw_message_box("", 0);
     mouse_x = live_mouse_x();
     mouse_y = live_mouse_y();
-    if (pointer_on) draw_picture(pointer_cur_img, float(mouse_x), float(mouse_y));
+    if (pointer_on) {
+        // The pointer is a cut-out whatever blend the screen left behind.
+        int blend = get_blend();
+        float alpha = get_alpha();
+        set_blend(BLEND_ALPHA);
+        set_alpha(1);
+        draw_picture(pointer_cur_img, float(mouse_x), float(mouse_y));
+        set_alpha(alpha);
+        set_blend(blend);
+    }
     flip(1);
     left_click = 0;
     right_click = 0;

@@ -1,10 +1,14 @@
 #include "shell/progress.h"
 
+#include "shell/movies.h"
+
 #include "shell/flags.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"
 #include "world/title.h"
+
+static int game_has_movie(const std::string& name);
 
 std::string start_program;
 int show_intro = 0;
@@ -208,6 +212,9 @@ void load_progress() {
             game_name == "")
             screen = "scene";
         if ((screen == "puzzle" || screen == "puzzle_notes") && puzzle_name == "") screen = "scene";
+        // The movie screen plays only the games that have a movie; any other
+        // would leave a blank screen that takes no right click.
+        if (screen == "movie" && !game_has_movie(game_name)) screen = "scene";
         start_program = screen;
         int before = number(40);
         previous_scene = (before >= 2 && before <= 96) ? before : 0;
@@ -224,6 +231,12 @@ void load_progress() {
         for (int s = 1; s <= 9; s++) seq_state[s] = number(62 + s);
     }
     if (games_count_mastered() > 14) scenes[27].l = 26;
+}
+
+static int game_has_movie(const std::string& name) {
+    for (int i = 0; movie_table[i].name[0] != '*'; i++)
+        if (name == movie_table[i].name) return 1;
+    return 0;
 }
 
 void progress_reset_values() {

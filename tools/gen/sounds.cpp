@@ -198,7 +198,9 @@ pcm make_number_box() {
     return p;
 }
 
-// A door: the latch, a creaking swing, and (when `shut`) the thud at the end.
+// A door: the latch, a creaking swing, and (when `with_thud`) the thud at the
+// end. The creak is the body of the sound, so it must not sink far below the
+// latch and the thud.
 pcm make_door(int with_thud) {
     const float seconds = 1.3f;
     pcm p = silence(seconds);
@@ -209,7 +211,7 @@ pcm make_door(int with_thud) {
     float at = 0.12f;
     while (at < 0.95f) {
         float f = 380.0f + 220.0f * std::sin(at * 7.0f) + r.uniform(-20.0f, 20.0f);
-        mix_into(p, sweep(0.012f, [f](float) { return f; }, strike(0.1f, 6.0f), {1.0f, 0.7f, 0.5f, 0.35f, 0.2f}, 0.35f),
+        mix_into(p, sweep(0.012f, [f](float) { return f; }, strike(0.1f, 6.0f), {1.0f, 0.7f, 0.5f, 0.35f, 0.2f}, 0.8f),
                  at);
         at += 1.0f / (90.0f + 40.0f * std::sin(at * 11.0f));
     }

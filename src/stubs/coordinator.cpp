@@ -1,2 +1,0 @@
-// Temporary stand-ins until the owning modules land.
-__attribute__((weak)) void stop_music() {}
