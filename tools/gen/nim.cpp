@@ -187,7 +187,7 @@ void make_nim3d() {
     // A dark stone table with three colours of gems, one colour a heap.
     canvas board(1024, 768);
     radial_gradient(board, 512, 384, 700, rgb(80, 90, 120), rgb(40, 45, 70));
-    add_noise(board, 0, 0, 1024, 768, 14, 3101, 10);
+    add_noise(board, 0, 0, 1024, 768, 8, 3101, 10);
     const uint32_t heap_colours[3] = {rgb(220, 60, 70), rgb(70, 130, 230), rgb(70, 200, 110)};
     for (int i = 0; i < 21; i++) {   // a faint ring of the heap's colour under every gem
         const box& b = nim3d_slots[i];
