@@ -208,6 +208,10 @@ TEST(resources, quit_dialog_marks_fill_the_yes_and_no_boxes) {
     EXPECT_EQ(share(0, 0, 38, 113, reddish) + share(0, 0, 38, 113, greenish), 0.0f);
     EXPECT_EQ(share(125, 0, 148, 113, reddish) + share(125, 0, 148, 113, greenish), 0.0f);
     EXPECT_EQ(share(232, 0, 271, 113, reddish) + share(232, 0, 271, 113, greenish), 0.0f);
+    // the white "YES" word stays on its button: nothing of its white right of the box
+    auto label_white = [](uint32_t q) { return alpha(q) >= 128 && red(q) > 235 && green(q) > 235 && blue(q) > 228; };
+    EXPECT_EQ(share(230, 28, 271, 84, label_white), 0.0f);
+    EXPECT_GT(share(180, 40, 229, 70, label_white), 0.02f) << "the word is there";
 }
 
 TEST(resources, masked_shared_pictures_keep_their_handles_and_shapes) {

@@ -152,6 +152,9 @@ void make_nim2d() {
     fill_circle(board, 836, 531, 27, rgb(150, 115, 70, 200));
     for (auto& xy : nim2d_coin_xy) fill_circle(board, xy[0] + 10, xy[1] + 10, 9, rgb(130, 95, 55, 200));
     knob(board, 836, 531, 10);
+    // a small plate under the words, which are hard to read on bare sand
+    fill_round_rect(board, 793, 575, 86, 22, 8, rgb(110, 80, 50, 200));
+    fill_round_rect(board, 795, 577, 82, 18, 7, rgb(160, 120, 75, 220));
     label(board, "new round", 836, 578, 14, rgb(250, 245, 235));
     lift_black(board);
     save_png(board, "images/nim2d/empty.png");
@@ -184,7 +187,7 @@ void make_nim3d() {
     // A dark stone table with three colours of gems, one colour a heap.
     canvas board(1024, 768);
     radial_gradient(board, 512, 384, 700, rgb(80, 90, 120), rgb(40, 45, 70));
-    add_noise(board, 0, 0, 1024, 768, 14, 3101, 10);
+    add_noise(board, 0, 0, 1024, 768, 8, 3101, 10);
     const uint32_t heap_colours[3] = {rgb(220, 60, 70), rgb(70, 130, 230), rgb(70, 200, 110)};
     for (int i = 0; i < 21; i++) {   // a faint ring of the heap's colour under every gem
         const box& b = nim3d_slots[i];

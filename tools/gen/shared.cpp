@@ -30,6 +30,8 @@ void make_rose() {
     const int s = 48;
     canvas c(s, s, 0);
     float cx = s / 2.0f, cy = s / 2.0f;
+    // a pale disc behind, so the rose also shows over dark rooms
+    fill_circle(c, cx, cy, 17.5f, rgb(250, 246, 232, 120));
     ring(c, cx, cy, 15.5f, 2.2f, rgb(40, 70, 150));
     auto point = [&](float deg, float len, float half, uint32_t a, uint32_t b) {
         float r = deg * 3.14159265f / 180.0f;
@@ -49,11 +51,12 @@ void make_rose() {
 // (151,31)-(229,80), both inclusive.
 void make_exit() {
     const int w = 272, h = 114;
-    canvas c(w, h, rgb(30, 40, 90));
-    fill_round_rect(c, 0, 0, w, h, 14, rgb(236, 222, 186));
+    // transparent outside the rounded frame, so its corners show what lies under
+    canvas c(w, h, 0);
+    fill_round_rect(c, 0, 0, w, h, 14, rgb(120, 90, 50));
+    fill_round_rect(c, 1, 1, w - 2, h - 2, 13, rgb(236, 222, 186));
     fill_round_rect(c, 4, 4, w - 8, h - 8, 11, rgb(250, 240, 212));
     add_noise(c, 4, 4, w - 8, h - 8, 6, 71, 5);
-    rect_outline(c, 0, 0, w, h, 1, rgb(120, 90, 50));
 
     // NO: a red disc with a white cross and the word
     fill_round_rect(c, 41, 15, 82, 80, 16, rgb(150, 30, 30));
@@ -62,12 +65,19 @@ void make_exit() {
     line(c, 102, 28, 62, 68, 9, rgb(255, 236, 230));
     text(c, "NO", 82, 69, 22, rgb(255, 250, 240), "sans-bold", true);
 
-    // YES: a green button with a tick and the word
+    // YES: a green button with a tick and the word, both inside the button
     fill_round_rect(c, 151, 31, 79, 50, 12, rgb(28, 110, 44));
     fill_round_rect(c, 153, 33, 75, 46, 10, rgb(60, 170, 72));
-    line(c, 160, 56, 168, 65, 5, rgb(240, 255, 236));
-    line(c, 168, 65, 182, 42, 5, rgb(240, 255, 236));
-    text(c, "YES", 186, 43, 24, rgb(250, 255, 245), "sans-bold", false);
+    line(c, 160, 57, 166, 64, 4.5f, rgb(240, 255, 236));
+    line(c, 166, 64, 177, 45, 4.5f, rgb(240, 255, 236));
+    {
+        const int size = 19;
+        int tw = text_width("YES", size, "sans-bold");
+        // centred on the room right of the tick, ending well before x 226
+        float x = 202 - tw / 2.0f;
+        if (x + tw > 224) x = 224.0f - tw;
+        text(c, "YES", x, 44, size, rgb(250, 255, 245), "sans-bold", false);
+    }
 
     text(c, "Quit?", 190, 3, 24, rgb(60, 40, 30), "serif-bold", true);
     text(c, "Esc", 190, 86, 16, rgb(110, 90, 70), "sans", true);
@@ -142,36 +152,77 @@ void make_rainbow() {
     save_bmp(c, "images/rainbow.bmp");
 }
 
-// The painted island behind the title, the character choice, the menu, the
-// books and the quit dialog.
+// The island at dusk behind the title, the character choice, the menu, the
+// books, the credits and the quit dialog. Kept dark and quiet so that the
+// cream text and white outlines drawn over it read well.
 void make_title_background() {
-    canvas c(1024, 768, rgb(120, 180, 230));
-    vertical_gradient(c, 0, 0, 1024, 470, rgb(92, 150, 220), rgb(250, 214, 170));
-    radial_gradient(c, 790, 300, 170, rgb(255, 246, 200, 200), rgb(255, 230, 160, 0));
-    fill_circle(c, 790, 300, 46, rgb(255, 240, 190));
-    clouds(c, 12, 0, 40, 1024, 260, 301);
-    // far mountains
-    ridge(c, 0, 1024, 440, 60, 0.006f, 7, rgb(120, 140, 190), 470);
-    // sea
-    vertical_gradient(c, 0, 460, 1024, 308, rgb(70, 150, 200), rgb(20, 70, 130));
-    sea_glints(c, 0, 470, 1024, 298, 303, rgb(210, 240, 255, 120));
-    // the island
+    const uint32_t night = rgb(22, 28, 54);
+    canvas c(1024, 768, night);
+    vertical_gradient(c, 0, 0, 1024, 300, rgb(14, 20, 50), rgb(32, 38, 84));
+    vertical_gradient(c, 0, 300, 1024, 170, rgb(32, 38, 84), rgb(84, 66, 110));
+    // stars, thinning towards the horizon
+    {
+        gen_rng r(311);
+        for (int i = 0; i < 170; i++) {
+            float x = r.uniform(0, 1024), y = 400 * std::pow(r.uniform(0, 1), 1.4f);
+            int a = int(200 * (1 - y / 430));
+            fill_circle(c, x, y, r.uniform(0.6f, 1.3f), rgb(232, 234, 255, a));
+        }
+        for (int i = 0; i < 9; i++) {
+            float x = r.uniform(0, 1024), y = r.uniform(10, 250);
+            radial_gradient(c, x, y, 6, rgb(230, 236, 255, 150), rgb(200, 210, 255, 0));
+            fill_circle(c, x, y, 1.4f, rgb(250, 250, 255));
+        }
+    }
+    // the moon, low and soft
+    radial_gradient(c, 800, 170, 150, rgb(190, 200, 255, 70), rgb(120, 130, 200, 0));
+    fill_circle(c, 800, 170, 34, rgb(238, 236, 218));
+    fill_circle(c, 788, 160, 7, rgb(222, 220, 204));
+    fill_circle(c, 812, 184, 5, rgb(224, 222, 206));
+    fill_circle(c, 806, 156, 4, rgb(226, 224, 208));
+    clouds(c, 6, 0, 80, 1024, 220, 301, rgb(70, 74, 122, 120));
+    // far hills
+    ridge(c, 0, 1024, 440, 60, 0.006f, 7, rgb(46, 46, 92), 470);
+    // sea, with a quiet path of moonlight
+    vertical_gradient(c, 0, 460, 1024, 308, rgb(30, 44, 94), rgb(10, 18, 44));
+    sea_glints(c, 0, 470, 1024, 298, 303, rgb(150, 170, 230, 30));
+    {
+        gen_rng r(304);
+        for (int i = 0; i < 140; i++) {
+            float t = std::pow(r.uniform(0, 1), 1.3f);
+            float y = 468 + 300 * t, spread = 30 + 120 * t;
+            float x = 800 + r.uniform(-spread, spread), len = 8 + 34 * t;
+            line(c, x - len / 2, y, x + len / 2, y, 1.2f + 1.6f * t, rgb(220, 226, 255, 70));
+        }
+    }
+    // the island, painted and then sunk into the dusk
     {
         canvas island(1024, 768, 0);
         fill_ellipse(island, 330, 560, 300, 70, rgb(226, 204, 140));
         hill(island, 330, 550, 250, 150, rgb(70, 150, 70));
         hill(island, 230, 545, 140, 110, rgb(60, 130, 60));
+        // a curved shore line over the hills' flat feet
+        fill_ellipse(island, 330, 553, 268, 12, rgb(226, 204, 140));
         add_noise(island, 30, 390, 600, 250, 10, 305, 30);
         add_noise(island, 30, 390, 600, 250, 4, 306, 3);
+        palm(island, 480, 548, 150, 1.0f);
+        palm(island, 200, 540, 110, -1.0f);
+        house(island, 350, 470, 70, 50, rgb(236, 222, 200), rgb(180, 70, 50));
+        // the little boat
+        fill_polygon(island, {{700, 620}, {790, 620}, {775, 640}, {712, 640}}, rgb(140, 70, 40));
+        line(island, 745, 620, 745, 560, 3, rgb(90, 60, 40));
+        fill_polygon(island, {{748, 562}, {748, 614}, {784, 614}}, rgb(250, 250, 240));
+        for (auto& p : island.px)
+            if (p >> 24) p = (p & 0xFF000000u) | (mix(p, rgb(30, 32, 62), 0.64f) & 0xFFFFFFu);
         blit(c, island, 0, 0);
     }
-    palm(c, 480, 548, 150, 1.0f);
-    palm(c, 200, 540, 110, -1.0f);
-    house(c, 350, 470, 70, 50, rgb(236, 222, 200), rgb(180, 70, 50));
-    // a little boat
-    fill_polygon(c, {{700, 620}, {790, 620}, {775, 640}, {712, 640}}, rgb(140, 70, 40));
-    line(c, 745, 620, 745, 560, 3, rgb(90, 60, 40));
-    fill_polygon(c, {{748, 562}, {748, 614}, {784, 614}}, rgb(250, 250, 240));
+    // warm lit windows and the boat's lantern
+    for (float wx : {358.4f, 397.6f}) {
+        radial_gradient(c, wx + 6, 488, 22, rgb(255, 200, 110, 90), rgb(255, 180, 90, 0));
+        fill_rect(c, wx, 482.5f, 12, 12.5f, rgb(255, 214, 130));
+    }
+    radial_gradient(c, 790, 616, 20, rgb(255, 200, 110, 110), rgb(255, 180, 90, 0));
+    fill_circle(c, 790, 616, 2.6f, rgb(255, 226, 150));
     // (the title screen draws the name itself, over this picture)
     lift_black(c);
     save_png(c, "images/title/bgd.png");
