@@ -938,6 +938,11 @@ TEST(platform_numbers, conversions_saturate) {
         {"abc", 0},          {"-", 0},                 {"12 34", 12},      {"2147483647", INT_MAX},
         {"2147483648", INT_MAX}, {"99999999999999999999", INT_MAX}, {"-2147483648", INT_MIN},
         {"-99999999999999", INT_MIN}, {"007", 7},
+        // "%" reads base 2, "$" base 16, after the sign; the first digit that
+        // does not fit the base ends the number.
+        {"%1010", 10},       {"-%11", -3},             {"%102", 2},        {"$ff", 255},
+        {" $1A", 26},        {"-$10", -16},            {"$g", 0},          {"%", 0},
+        {"$FFFFFFFFFF", INT_MAX}, {"\t\r 5", 5},
     };
     for (const auto& c : ints) EXPECT_EQ(to_int(c.s), c.want) << c.s;
 
@@ -954,6 +959,10 @@ TEST(platform_numbers, conversions_saturate) {
     EXPECT_FLOAT_EQ(to_float(" 2.5"), 2.5f);
     EXPECT_FLOAT_EQ(to_float("x"), 0.0f);
     EXPECT_FLOAT_EQ(to_float("-1e2"), -100.0f);
+    EXPECT_FLOAT_EQ(to_float(".5x"), 0.5f);
+    EXPECT_FLOAT_EQ(to_float("3e"), 3.0f);
+    for (const char* not_decimal : {"inf", "-infinity", "nan", "0x10", "."})
+        EXPECT_FLOAT_EQ(to_float(not_decimal), 0.0f) << not_decimal;
     EXPECT_NEAR(sin_deg(30), 0.5f, 1e-6);
     EXPECT_NEAR(cos_deg(180), -1.0f, 1e-6);
     EXPECT_NEAR(atan_deg(1), 45.0f, 1e-5);

@@ -234,17 +234,32 @@ std::string str_float(float f) {
     return buf;
 }
 
+namespace {
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// The value of a digit in the base, -1 when it is not one.
+int digit_value(char c, int base) {
+    int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    return v < base ? v : -1;
+}
+}  // namespace
+
 int to_int(const std::string& s) {
     size_t i = 0, n = s.size();
-    while (i < n && (s[i] == ' ' || s[i] == '\t')) i++;
+    while (i < n && blank(s[i])) i++;
     bool neg = false;
     if (i < n && (s[i] == '+' || s[i] == '-')) {
         neg = s[i] == '-';
         i++;
     }
+    int base = 10;
+    if (i < n && (s[i] == '%' || s[i] == '$')) {
+        base = s[i] == '%' ? 2 : 16;
+        i++;
+    }
     long long v = 0;
-    for (; i < n && s[i] >= '0' && s[i] <= '9'; i++) {
-        v = v * 10 + (s[i] - '0');
+    for (int d; i < n && (d = digit_value(s[i], base)) >= 0; i++) {
+        v = v * base + d;
         if (v > 2147483648LL) v = 2147483648LL;   // saturate, keep reading
     }
     if (neg) v = -v;
@@ -253,15 +268,30 @@ int to_int(const std::string& s) {
     return int(v);
 }
 
+// A decimal number only: sign, digits, a point, digits, an exponent. What
+// the C library would also take (hexadecimal, "inf", "nan") reads as 0.
 float to_float(const std::string& s) {
-    const char* p = s.c_str();
-    while (*p == ' ' || *p == '\t') p++;
-    char* end = nullptr;
-    errno = 0;
-    float v = std::strtof(p, &end);
-    if (end == p) return 0;
-    if (std::isnan(v)) return 0;
-    return v;
+    size_t i = 0, n = s.size();
+    while (i < n && blank(s[i])) i++;
+    size_t from = i;
+    if (i < n && (s[i] == '+' || s[i] == '-')) i++;
+    size_t digits = 0;
+    while (i < n && s[i] >= '0' && s[i] <= '9') i++, digits++;
+    if (i < n && s[i] == '.') {
+        i++;
+        while (i < n && s[i] >= '0' && s[i] <= '9') i++, digits++;
+    }
+    if (digits == 0) return 0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-')) j++;
+        if (j < n && s[j] >= '0' && s[j] <= '9') {
+            while (j < n && s[j] >= '0' && s[j] <= '9') j++;
+            i = j;
+        }
+    }
+    std::string text = s.substr(from, i - from);
+    return std::strtof(text.c_str(), nullptr);
 }
 
 // ---------------------------------------------------------------- numbers
