@@ -292,9 +292,11 @@ std::string lower(const std::string& s);
 std::string upper(const std::string& s);
 std::string str(int n);
 std::string str_float(float f);   // nine significant digits, trailing zeros kept (1.5 -> "1.50000000")
-// Text to integer: leading blanks skipped, an optional sign, digits up to the
-// first other character; no digits give 0. Saturates instead of overflowing.
+// Text to integer: leading blanks skipped, an optional sign, then "%" for
+// base 2 or "$" for base 16 (else base 10), digits up to the first one that
+// does not fit; no digits give 0. Saturates instead of overflowing.
 int to_int(const std::string& s);
+// Text to float: a decimal number after leading blanks; anything else gives 0.
 float to_float(const std::string& s);
 
 // ---------------------------------------------------------------- numbers
