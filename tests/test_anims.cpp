@@ -163,6 +163,32 @@ TEST_F(anims, flight_shrinks_to_its_final_scale_and_never_past_it) {
     }
 }
 
+TEST_F(anims, foreground_covers_the_rock_on_every_pass) {
+    // Halfway down its path the rock of scene 61 passes behind the bushes
+    // that the foreground picture shows at the bottom of the scene.
+    place(61);
+    start_overlay_anim("61_rock", 0);
+    ASSERT_NE(anim.overlay, nullptr);
+    picture* foreground = anim.overlay;
+    draw_picture(scene_img, 0, 0);
+    draw_picture(foreground, 0, 0);
+    flip();
+    uint32_t bushes = harness_pixel(400, 720);
+    for (int i = 1; i <= 100; i++) {
+        scene_draw_image();
+        pass(20);
+    }
+    flip();
+    EXPECT_EQ(harness_pixel(400, 720), bushes);
+    // Without the foreground the rock would show there.
+    anim.overlay = nullptr;
+    scene_draw_image();
+    pass(20);
+    flip();
+    EXPECT_NE(harness_pixel(400, 720), bushes);
+    anim.overlay = foreground;
+}
+
 TEST_F(anims, background_is_black_without_a_scene) {
     place(9);
     draw_picture(scene_img, 0, 0);

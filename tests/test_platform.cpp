@@ -208,6 +208,56 @@ TEST(platform_display, blend_modes_table) {
     EXPECT_EQ(get_blend(), BLEND_SHADE) << "an unknown mode is ignored";
 }
 
+// A masked picture (white ink, one hole) and text, tinted orange at alpha 0.5
+// over (100, 150, 200): every mode but solid leaves holes and the space
+// around the glyphs alone.
+TEST(platform_display, blend_modes_keep_holes_and_tint_pictures_and_text) {
+    open_screen();
+    std::string dir = temp_folder();
+    picture* p = load_picture(bmp_from_map(dir, "m.bmp", {"#."}), PIC_MASKED);
+    ASSERT_NE(p, nullptr);
+    std::string path = font_path();
+    font* f = path.empty() ? nullptr : load_font(path, 40);
+    const struct {
+        const char* what;
+        int blend;
+        uint32_t ink, hole;
+    } cases[] = {
+        {"mask", BLEND_MASK, 0xFF8000, 0x6496C8},   {"solid draws the hole", BLEND_SOLID, 0xFF8000, 0x000000},
+        {"alpha", BLEND_ALPHA, 0xB18B64, 0x6496C8}, {"light", BLEND_LIGHT, 0xE3D6C8, 0x6496C8},
+        {"shade", BLEND_SHADE, 0x644B00, 0x6496C8},
+    };
+    auto near = [](uint32_t a, uint32_t b) {
+        for (int sh : {0, 8, 16})
+            if (std::abs(int((a >> sh) & 255) - int((b >> sh) & 255)) > 2) return false;
+        return true;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        set_blend(BLEND_SOLID);
+        set_alpha(1);
+        set_color(100, 150, 200);
+        draw_rect(0, 0, 300, 300);
+        set_blend(c.blend);
+        set_alpha(0.5f);
+        set_color(255, 128, 0);
+        draw_picture(p, 10, 10);
+        EXPECT_PRED2(near, rgb_of(back_pixel(10, 10)), c.ink);
+        EXPECT_EQ(rgb_of(back_pixel(11, 10)), c.hole);
+        if (!f) continue;
+        set_font(f);
+        draw_text("I", 100, 100);
+        EXPECT_EQ(rgb_of(back_pixel(100, 100)), 0x6496C8u) << "the box around the glyph";
+        bool full_ink = false;
+        for (int x = 100; x < 130 && !full_ink; x++)
+            for (int y = 100; y < 150 && !full_ink; y++) full_ink = near(rgb_of(back_pixel(x, y)), c.ink);
+        EXPECT_TRUE(full_ink) << "the stem in the tinted mode's colour";
+    }
+    set_blend(BLEND_MASK);
+    set_alpha(1);
+    set_color(255, 255, 255);
+}
+
 TEST(platform_display, viewport_clips_drawing_and_cls) {
     open_screen();
     set_viewport(100, 100, 10, 10);
@@ -605,6 +655,28 @@ TEST(platform_input, mouse_hits_flushes_and_live_state) {
     EXPECT_EQ(key_down(999), 0);
 }
 
+// A full screen of 800 x 600 on a monitor whose only mode is 1024 x 768 is
+// scaled up: moving the pointer to a display point must put the system
+// pointer on the window pixel that shows it.
+TEST(platform_input, move_pointer_on_a_scaled_display) {
+    open_screen();
+    std::vector<display_mode> modes = list_display_modes();
+    if (modes.size() != 1 || modes[0].width != 1024 || modes[0].height != 768)
+        GTEST_SKIP() << "needs a monitor with the single mode 1024 x 768";
+    ASSERT_EQ(open_display(800, 600, 32, 60), 1);
+    move_pointer(400, 300);
+    int wx = 0, wy = 0;
+    platform_window_pointer(wx, wy);
+    EXPECT_EQ(live_mouse_x(), 400);
+    EXPECT_EQ(live_mouse_y(), 300);
+    EXPECT_NEAR(wx, 512, 1);
+    EXPECT_NEAR(wy, 384, 1);
+    set_clear_color(0, 0, 200);
+    cls();
+    EXPECT_EQ(rgb_of(back_pixel(10, 10)), 0x0000C8u) << "still drawing into the back buffer";
+    ASSERT_EQ(open_display(1024, 768, 0, 60), 1);
+}
+
 TEST(platform_input, event_source_feeds_the_wait_and_ends_with_terminate) {
     open_screen();
     int asked = 0;
@@ -929,3 +1001,4 @@ TEST(platform_numbers, message_box_without_window_system_goes_to_stderr) {
 }
 
 }  // namespace
+

@@ -2,10 +2,15 @@
 // hotspots, rocks, the box of scene 73 and the door keypad of scene 96.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <vector>
+
 #include "harness.h"
 #include "shell/anims.h"
 #include "shell/display.h"
 #include "shell/helpers.h"
+#include "shell/sound.h"
 #include "shell/state.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"
@@ -92,6 +97,28 @@ TEST_F(scene_walk, moves_follow_the_exits) {
         EXPECT_EQ(scene, c.to);
         if (c.to != c.from) {
             EXPECT_EQ(previous_scene, c.from);
+        }
+    }
+}
+
+TEST_F(scene_walk, every_exit_of_the_world_is_taken_by_its_arrow) {
+    // A point of each arrow's box that no other arrow's box holds.
+    const int at[5][2] = {{0, 0}, {880, 550}, {903, 720}, {800, 625}, {1000, 625}};
+    for (int s = 2; s <= 96; s++) {
+        // Scene 83 hands over to the tunes panel before any click is looked at.
+        if (s == 83) continue;
+        for (int a = 1; a <= 4; a++) {
+            const scene_type& row = start_scenes[s];
+            int t = a == 1 ? row.f : a == 2 ? row.b : a == 3 ? row.l : row.r;
+            if (t <= 0) continue;
+            SCOPED_TRACE(std::to_string(s) + " arrow " + std::to_string(a));
+            fresh_world();
+            place(s);
+            if (s == 61 && a == 1) overlay_hide(61);   // the rock blocks the way on
+            click(at[a][0], at[a][1]);
+            EXPECT_EQ(scene, t);
+            EXPECT_EQ(previous_scene, s);
+            EXPECT_EQ(left_click, 0);
         }
     }
 }
@@ -199,6 +226,11 @@ TEST_F(scene_walk, hotspots_open_games_puzzles_and_places) {
         {54, 470, 570, "scene", "", 59},   // straight moves
         {90, 500, 500, "scene", "", 92},
         {62, 30, 400, "scene", "", 91},
+        {77, 850, 400, "scene", "", 90},
+        {94, 500, 440, "scene", "", 50},
+        {81, 500, 500, "scene", "", 76},
+        {63, 590, 530, "scene", "", 91},
+        {6, 270, 640, "scene", "", 93},
     };
     for (const hs_case& c : cases) {
         SCOPED_TRACE(c.s);
@@ -509,12 +541,89 @@ TEST_F(scene_walk, pictures_of_scenes_left_stay_usable) {
 
 TEST_F(scene_walk, missing_scene_picture_is_fatal) {
     place(9);
+    ::testing::internal::CaptureStderr();
     try {
         go_to_scene(1);
+        ::testing::internal::GetCapturedStderr();
         FAIL() << "no fatal error";
     } catch (const program_ended& e) {
+        std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(e.code, fatal_exit_code);
+        EXPECT_NE(said.find("can't find scene/1.jpg"), std::string::npos) << said;
     }
+}
+
+// The sounds of passages, doors, rocks, the box and the keypad, heard
+// through a sound backend that notes the file of every sound played.
+std::map<sound*, std::string> sound_files;
+std::vector<std::string> heard;
+sound_backend_type real_sounds;
+
+sound* noting_load(const std::string& path, int loop) {
+    sound* s = real_sounds.load(path, loop);
+    sound_files[s] = path.substr(path.rfind('/') + 1);
+    return s;
+}
+int noting_play(sound* s) {
+    heard.push_back(sound_files[s]);
+    return real_sounds.play(s);
+}
+
+TEST_F(scene_walk, passages_doors_and_places_sound_their_way) {
+    real_sounds = sound_backend;
+    sound_reset();
+    sound_backend.load = noting_load;
+    sound_backend.play = noting_play;
+    option_sound = 1;
+    using list = std::vector<std::string>;
+    const int box[4][2] = {{0, 0}, {666, 195}, {687, 217}, {705, 250}};
+    auto key = [this](int d) {
+        if (d == 0) return click(500, 430);
+        click(415 + 59 * ((d - 1) % 3) + 30, 237 + 55 * ((d - 1) / 3) + 27);
+    };
+    const struct {
+        const char* what;
+        int from;
+        std::function<void()> act;
+        list sounds;
+    } cases[] = {
+        {"hotspot 90 to 92", 90, [this] { click(500, 500); }, {"number_box.wav"}},
+        {"hotspot 81 to 76", 81, [this] { click(500, 500); }, {"number_box.wav"}},
+        {"hotspot 6 to 93", 6, [this] { click(270, 640); }, {"number_box.wav"}},
+        {"hotspot 63 to 91", 63, [this] { click(590, 530); }, {"dooropen.ogg"}},
+        {"hotspot 62 to 91", 62, [this] { click(30, 400); }, {"dooropen.ogg"}},
+        {"hotspot 77 to 90", 77, [this] { click(850, 400); }, {}},
+        {"the sums puzzle", 89, [this] { click(500, 500); }, {"number_box.wav"}},
+        {"right click 76 to 81", 76, [this] { right(); }, {"number_box.wav"}},
+        {"right click 93 to 6", 93, [this] { right(); }, {"number_box.wav"}},
+        {"right click 92 to 90", 92, [this] { right(); }, {"number_box.wav"}},
+        {"right click 91 to 63", 91, [this] { right(); }, {"dooropen.ogg"}},
+        {"right click 90 to 77", 90, [this] { right(); }, {}},
+        {"right click in 73, box shut", 73, [this] { right(); }, {"pop.wav"}},
+        {"73 to 72, box shut", 73, [] { scene_back(); }, {}},
+        {"73 to 72, box open", 73, [] { overlay_show(73); hotspot_show(73, 1); scene_back(); }, {"pop.wav"}},
+        {"96 to 95, door shut", 96, [] { scene_back(); }, {}},
+        {"96 to 95, door open", 96, [] { overlay_show(96); hotspot_show(96, 1); scene_back(); }, {"dooropen.wav"}},
+        {"a rock rolls away", 51, [this] { click(790, 680); }, {"rock1.wav"}},
+        {"the box opens", 73,
+         [&] {
+             puzzle_row("code").solved = 1;
+             for (int a = 1; a <= 3; a++) click(box[a][0], box[a][1]);
+         },
+         {"ping.ogg", "ping.ogg", "pop.wav"}},
+        {"the door opens", 96, [&] { for (int d : {6, 0, 9, 3}) key(d); },
+         {"ping.ogg", "ping.ogg", "ping.ogg", "ping.ogg", "dooropen.wav"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_world();
+        place(c.from);
+        heard.clear();
+        c.act();
+        EXPECT_EQ(heard, c.sounds);
+    }
+    sound_reset();
+    sound_backend = real_sounds;
 }
 
 TEST_F(scene_walk, frame_draws_the_arrows_of_the_exits) {

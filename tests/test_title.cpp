@@ -9,6 +9,7 @@
 #include "shell/anims.h"
 #include "shell/display.h"
 #include "shell/progress.h"
+#include "shell/sound.h"
 #include "shell/state.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"
@@ -117,6 +118,23 @@ TEST_F(title, ends_on_the_501st_drawn_pass_with_music_off) {
     EXPECT_EQ(program, "title");
     harness_pass(1);
     EXPECT_EQ(program, "icons");
+}
+
+// Whether the title music still plays, as the sound backend answers it.
+int music_still_playing = 1;
+int fake_playing(int) { return music_still_playing; }
+
+TEST_F(title, with_music_on_waits_for_the_music_to_end) {
+    sound_backend_type real = sound_backend;
+    sound_backend.playing = fake_playing;
+    option_music = 1;
+    music_still_playing = 1;
+    harness_pass(1000);   // well past the fade of the second word
+    EXPECT_EQ(program, "title");
+    music_still_playing = 0;
+    harness_pass(1);
+    EXPECT_EQ(program, "icons");
+    sound_backend = real;
 }
 
 TEST_F(title, click_in_any_pass_moves_on) {

@@ -342,6 +342,8 @@ int platform_key_code(const std::string& sdl_key_name);
 // Puts a key press or release into the system's own event queue, as the
 // keyboard would (repeat marks an auto-repeated press).
 void platform_inject_key(const std::string& sdl_key_name, int down, int repeat);
+// Where the system pointer is, in window pixels (not scaled to the display).
+void platform_window_pointer(int& x, int& y);
 // When on, change_to_program_folder leaves the working folder alone (the
 // drive tool runs the game in a folder of its choice).
 void platform_keep_working_folder(int on);

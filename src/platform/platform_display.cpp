@@ -100,7 +100,9 @@ void mode_for(bool opaque, bool text, SDL_BlendMode& bm, Uint8& a) {
         a = al;
         break;
     case BLEND_SHADE:
-        bm = SDL_BLENDMODE_MOD;
+        // Multiplying ignores alpha, so a source with holes uses the
+        // alpha-aware multiply: a hole (0,0,0,0) leaves the screen alone.
+        bm = opaque ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_MUL;
         a = 255;
         break;
     default:   // mask: a cut-out, the alpha setting does not apply
@@ -115,6 +117,7 @@ void set_draw_color() {
     Uint8 a;
     mode_for(false, false, bm, a);
     if (cur_blend == BLEND_MASK || cur_blend == BLEND_SOLID) bm = SDL_BLENDMODE_NONE;
+    if (cur_blend == BLEND_SHADE) bm = SDL_BLENDMODE_MOD;
     SDL_SetRenderDrawBlendMode(renderer, bm);
     SDL_SetRenderDrawColor(renderer, Uint8(col_r), Uint8(col_g), Uint8(col_b), a);
 }
@@ -806,6 +809,7 @@ struct text_entry {
     font* f = nullptr;
     std::string text;
     SDL_Texture* tex = nullptr;
+    SDL_Texture* shade_tex = nullptr;   // premultiplied copy, made when first drawn in shade
     int w = 0, h = 0;
 };
 
@@ -818,6 +822,7 @@ std::string utf8_buf;
 
 void drop_entry(std::list<text_entry>::iterator it) {
     if (it->tex) SDL_DestroyTexture(it->tex);
+    if (it->shade_tex) SDL_DestroyTexture(it->shade_tex);
     it->f->cache.erase(it->text);
     text_pos.erase(&*it);
     text_lru.erase(it);
@@ -839,7 +844,7 @@ text_entry* rendered(font* f, const std::string& s) {
     if (!t) return nullptr;
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     while (text_lru.size() >= text_cache_limit) drop_entry(std::prev(text_lru.end()));
-    text_lru.push_front(text_entry{f, s, t, w, h});
+    text_lru.push_front(text_entry{f, s, t, nullptr, w, h});
     text_entry* e = &text_lru.front();
     text_pos[e] = text_lru.begin();
     f->cache[s] = e;
@@ -893,10 +898,36 @@ int text_height() {
     return TTF_FontHeight(cur_font->ttf);
 }
 
+// Rendered text is white with the glyphs' coverage as alpha. Multiplying
+// needs it premultiplied (coverage as grey), or the box around the glyphs
+// would be tinted or brightened too.
+static SDL_Texture* shade_texture(text_entry* e) {
+    if (e->shade_tex || !e->f->ttf) return e->shade_tex;
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(e->f->ttf, plat::latin1_to_utf8(e->text), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = surf ? SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (surf) SDL_FreeSurface(surf);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; y++) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<char*>(s->pixels) + size_t(y) * s->pitch);
+        for (int x = 0; x < s->w; x++) {
+            uint32_t a = row[x] >> 24;
+            row[x] = a << 24 | a << 16 | a << 8 | a;
+        }
+    }
+    SDL_UnlockSurface(s);
+    e->shade_tex = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    if (e->shade_tex) SDL_SetTextureScaleMode(e->shade_tex, SDL_ScaleModeLinear);
+    return e->shade_tex;
+}
+
 void draw_text(const std::string& text, float x, float y) {
     if (!cur_font || text.empty() || !renderer) return;
     text_entry* e = rendered(cur_font, text);
-    if (e) draw_texture(e->tex, nullptr, e->w, e->h, 0, 0, x, y, false, true);
+    if (!e) return;
+    SDL_Texture* t = cur_blend == BLEND_SHADE ? shade_texture(e) : e->tex;
+    if (t) draw_texture(t, nullptr, e->w, e->h, 0, 0, x, y, false, true);
 }
 
 // ---------------------------------------------------------------- pixel read-back for tests and the drive tool

@@ -297,7 +297,15 @@ void move_pointer(int x, int y) {
     if (plat::window && plat::renderer) {
         plat::pump();
         int wx = x, wy = y;
+        // The conversion only knows the window's scaling while the window
+        // itself is the render target, not while the back buffer is.
+        SDL_Texture* was = SDL_GetRenderTarget(plat::renderer);
+        if (was) SDL_SetRenderTarget(plat::renderer, nullptr);
         SDL_RenderLogicalToWindow(plat::renderer, float(x), float(y), &wx, &wy);
+        if (was) {
+            SDL_SetRenderTarget(plat::renderer, was);
+            plat::rebind_back_buffer();
+        }
         SDL_WarpMouseInWindow(plat::window, wx, wy);
         SDL_PumpEvents();
         SDL_FlushEvent(SDL_MOUSEMOTION);
@@ -377,6 +385,11 @@ void platform_use_manual_ticks(int on) {
         stop_timer();
     else
         start_sdl_timer();
+}
+
+void platform_window_pointer(int& x, int& y) {
+    x = y = 0;
+    if (plat::video_ok) SDL_GetMouseState(&x, &y);
 }
 
 int platform_key_code(const std::string& sdl_key_name) {

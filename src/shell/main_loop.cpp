@@ -12,6 +12,7 @@
 #include "shell/flags.h"
 #include "shell/helpers.h"
 #include "shell/movies.h"
+#include "shell/not_built.h"
 #include "shell/progress.h"
 #include "shell/sound.h"
 #include "shell/state.h"
@@ -170,6 +171,8 @@ static void run_game_frame() {
         nim2d_frame();
     else if (game_name == "nim3d")
         nim3d_frame();
+    else if (game_current_index() != 0)
+        not_built_game_frame();
     // the other games join this list in the fixed order as they are built:
     // cans, senet, bs, fn, chess, boxes, xox, alpha, dom, draughts, mancala,
     // cards, pawns, links
@@ -178,7 +181,10 @@ static void run_game_frame() {
 static void run_puzzle_frame() {
     // fixed order: oct, queens, hexagon2, cubes, sums, lights, colours, pairs,
     // words, swap, soma, hidden, coins, code, tunes, seq
-    if (puzzle_name == "lights") lights_frame();
+    if (puzzle_name == "lights")
+        lights_frame();
+    else if (puzzle_current_index() != 0)
+        not_built_puzzle_frame();
 }
 
 static void dispatch() {

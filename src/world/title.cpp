@@ -57,7 +57,7 @@ void title_frame() {
         title_alpha += 0.002f;
         draw_faded(title_word2_img, 551, 340, title_alpha < 1 ? title_alpha : 1.0f);
         if (option_music) {
-            if (!channel_playing(music_channel)) program = "icons";
+            if (!sound_backend.playing(music_channel)) program = "icons";
         } else if (title_alpha >= 1) {
             program = "icons";
         }

@@ -1,0 +1,38 @@
+// The screens of the puzzles and games that are not in the game yet. Their
+// scenes open them as the world says, so each shows where the player is and
+// takes the right click back to the walk, as every puzzle and game does;
+// otherwise a new player would be stranded on an empty screen.
+#include "shell/not_built.h"
+
+#include "games/game_frame.h"
+#include "puzzles/puzzle_frame.h"
+#include "shell/helpers.h"
+#include "world/scene_walk.h"
+
+static void draw_not_built(const std::string& what) {
+    set_blend(BLEND_SOLID);
+    set_color(255, 255, 255);
+    set_alpha(1);
+    draw_picture(scene_img, 0, 0);
+    set_blend(BLEND_ALPHA);
+    draw_label_box(what + " is not ready yet: right click to go back", display_width() / 2,
+                   display_height() / 2, "");
+    pointer_on = 1;
+}
+
+void not_built_puzzle_frame() {
+    draw_not_built("This puzzle");
+    if (!right_click) return;
+    right_click = 0;
+    int exit = puzzle_exit_scene(puzzle_name);
+    if (exit <= 0) exit = scene;
+    // The walk first, then the screen: staying in a puzzle's own scene must
+    // not open the same empty puzzle again.
+    go_to_scene(exit);
+    program = "scene";
+}
+
+void not_built_game_frame() {
+    draw_not_built("This game");
+    game_check_leave(game_name);
+}

@@ -1,0 +1,43 @@
+// Puzzles and games that are not built yet still let the player go on.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "shell/flags.h"
+#include "shell/tables.h"
+#include "world/scene_walk.h"
+#include "world/title.h"
+
+namespace {
+
+TEST(not_built, a_puzzle_scene_leaves_to_the_walk_on_a_right_click) {
+    harness_start();
+    player_icon.name = "tester";
+    program = "scene";
+    return_program = "scene";
+    go_to_scene(34);
+    go_to_scene(35);   // the cubes puzzle's own scene opens the puzzle
+    ASSERT_EQ(program, "puzzle");
+    ASSERT_EQ(puzzle_name, "cubes");
+    harness_pass(2);
+    harness_click(600, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, 35) << "the walk stays where it was, and does not reopen the puzzle";
+    harness_pass(3);
+    EXPECT_EQ(program, "scene");
+}
+
+TEST(not_built, a_game_leaves_to_its_scene) {
+    harness_start();
+    player_icon.name = "tester";
+    go_to_scene(87);
+    program = "game";
+    game_name = "boxes";
+    harness_pass(2);
+    EXPECT_EQ(pointer_on, 1);
+    harness_click(600, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+}
+
+}  // namespace
