@@ -2,6 +2,7 @@
 // world's scenes, arrows, hotspot and overlay pictures. Runs in game/.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -279,6 +280,27 @@ TEST(resources, no_scene_holds_pure_black) {
     loaded bgd("images/title/bgd.png");
     for (int y = 0; y < bgd.h(); y += 2)
         for (int x = 0; x < bgd.w(); x += 2) ASSERT_FALSE(is_black(bgd.at(x, y))) << x << ", " << y;
+}
+
+// The title background lies behind the books' cream text, faint numbers and
+// white cell outlines: nearly all of it must be dark enough for them to read
+// (a contrast ratio of 4.5 against the cream, as for body text).
+TEST(resources, title_background_is_dark_enough_for_cream_text) {
+    loaded bgd("images/title/bgd.png");
+    ASSERT_NE(bgd.pm, nullptr);
+    auto luminance = [](uint32_t q) {
+        auto lin = [](int v) {
+            double c = v / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(red(q)) + 0.7152 * lin(green(q)) + 0.0722 * lin(blue(q));
+    };
+    const double cream = luminance(0xFFFFFFC0u);
+    int all = 0, legible = 0;
+    for (int y = 4; y < bgd.h(); y += 16)
+        for (int x = 4; x < bgd.w(); x += 16, all++)
+            legible += (cream + 0.05) / (luminance(bgd.at(x, y)) + 0.05) >= 4.5;
+    EXPECT_GE(legible, all * 95 / 100);
 }
 
 // The walk's click areas of scenes 73 and 96 are painted where they lie.

@@ -203,6 +203,8 @@ void make_title_background() {
         hill(island, 230, 545, 140, 110, rgb(60, 130, 60));
         // a curved shore line over the hills' flat feet
         fill_ellipse(island, 330, 553, 268, 12, rgb(226, 204, 140));
+        fill_ellipse(island, 92, 550, 44, 18, rgb(226, 204, 140));
+        fill_ellipse(island, 570, 552, 44, 16, rgb(226, 204, 140));
         add_noise(island, 30, 390, 600, 250, 10, 305, 30);
         add_noise(island, 30, 390, 600, 250, 4, 306, 3);
         palm(island, 480, 548, 150, 1.0f);
@@ -213,7 +215,7 @@ void make_title_background() {
         line(island, 745, 620, 745, 560, 3, rgb(90, 60, 40));
         fill_polygon(island, {{748, 562}, {748, 614}, {784, 614}}, rgb(250, 250, 240));
         for (auto& p : island.px)
-            if (p >> 24) p = (p & 0xFF000000u) | (mix(p, rgb(30, 32, 62), 0.64f) & 0xFFFFFFu);
+            if (p >> 24) p = (p & 0xFF000000u) | (mix(p, rgb(36, 32, 64), 0.6f) & 0xFFFFFFu);
         blit(c, island, 0, 0);
     }
     // warm lit windows and the boat's lantern
