@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "puzzles/lights_layout.h"
 #include "shell/state.h"
 
 struct candle_type {
@@ -12,8 +13,6 @@ struct candle_type {
     int visible = 0;          // 1 lit, 0 dark
     int dx = 0, dy = 0;       // the lit candle's jitter, -1..1
 };
-
-constexpr int lights_rows = 5, lights_cols = 5;
 
 // Candle k stands in row (k - 1) / 5 + 1 (1 = back) and column (k - 1) % 5 + 1.
 extern candle_type lights_candles[lights_rows * lights_cols + 1];
@@ -25,16 +24,13 @@ extern int lights_sky_time;    // clock time of the sky's last step
 extern int lights_resetting;   // 1 while the scramble runs
 
 extern picture* lights_unlit0_img;
-// The intro fades from the puzzle's own copy of the scene picture: the walk
-// frees scene_img on every move, and a visit may leave during the intro.
+// The intro fades from the puzzle's own copy of the scene picture, so that
+// it never depends on what the walk does with its own.
 extern picture* lights_intro_img;
 extern picture* lights_unlit_img;
 extern picture* lights_sky_img;   // null until the puzzle is loaded
 extern picture* lights_flames_img;
 extern picture* lights_clue_img;
-
-// The built-in candle rectangles, x1, y1, x2, y2 for candles 1..25.
-extern const int lights_rects[lights_rows * lights_cols + 1][4];
 
 void lights_frame();
 void lights_load();
