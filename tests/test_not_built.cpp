@@ -41,3 +41,30 @@ TEST(not_built, a_game_leaves_to_its_scene) {
 }
 
 }  // namespace
+
+namespace {
+
+// A walk through the whole world keeps only the last scenes' pixels, and a
+// resting picture that something still holds draws as before.
+TEST(scene_pictures, only_the_last_scenes_keep_their_pixels) {
+    harness_start();
+    player_icon.name = "tester";
+    picture* first = load_scene_image(2);
+    for (int n = 2; n <= 96; n++) {
+        program = "scene";
+        go_to_scene(n);
+    }
+    EXPECT_LE(scene_pictures_in_memory(), 12);
+    EXPECT_GE(scene_pictures_in_memory(), 1);
+    ASSERT_TRUE(picture_resting(first));
+    pixmap* disk = load_pixmap("scene/2.jpg");
+    set_blend(BLEND_SOLID);
+    draw_picture(first, 0, 0);
+    flip();
+    EXPECT_FALSE(picture_resting(first));
+    for (auto [x, y] : {std::pair{10, 700}, {512, 384}, {1000, 20}})
+        EXPECT_EQ(front_pixel(x, y) & 0xffffff, read_pixel(disk, x, y) & 0xffffff);
+    EXPECT_EQ(pictures_overlap(first, 0, 0, 0, probe_img, 100, 100, 0), 1);
+}
+
+}  // namespace

@@ -20,6 +20,8 @@ struct picture {
     // CPU copy of each frame's alpha; empty for an opaque frame (every pixel 255).
     std::vector<std::vector<uint8_t>> alpha;
     std::vector<char> opaque;
+    std::string source;   // the file of a picture loaded whole, for waking it after a rest
+    int resting = 0;      // 1 while its pixels are let go (rest_picture)
 };
 
 struct pixmap {

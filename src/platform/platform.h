@@ -96,6 +96,10 @@ picture* create_picture(int w, int h, int frames = 1, int flags = 0);
 // becomes transparent.
 void grab_picture(picture* p, int x, int y, int frame = 0);
 void free_picture(picture* p);
+// Lets go of the pixels of a picture loaded whole from a file; the picture
+// stays valid and comes back from its file the first time it is used again.
+void rest_picture(picture* p);
+int picture_resting(const picture* p);
 
 int picture_width(const picture* p);
 int picture_height(const picture* p);

@@ -201,6 +201,7 @@ std::vector<uint32_t> frame_px;
 // Sets one frame of a picture from w x h pixels (row pitch in pixels),
 // applying the mask, keeping the CPU alpha copy and the opaque flag.
 void set_frame(picture* p, int f, const uint32_t* px, int pitch) {
+    p->resting = 0;
     size_t n = size_t(p->w) * p->h;
     frame_px.resize(n);
     auto& al = p->alpha[f];
@@ -493,6 +494,7 @@ picture* load_picture(const std::string& path, int flags) {
     if (!s) return nullptr;
     picture* p = new_picture(s->w, s->h, 1, flags);
     if (p) {
+        p->source = path;
         SDL_LockSurface(s);
         set_frame(p, 0, static_cast<const uint32_t*>(s->pixels), s->pitch / 4);
         SDL_UnlockSurface(s);
@@ -541,6 +543,33 @@ void grab_picture(picture* p, int x, int y, int frame) {
     set_frame(p, frame, px.data(), p->w);
 }
 
+void rest_picture(picture* p) {
+    if (!p || !all_pictures.count(p) || p->source.empty() || p->resting) return;
+    for (auto& t : p->tex)
+        if (t) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    for (auto& al : p->alpha) std::vector<uint8_t>().swap(al);
+    p->resting = 1;
+}
+
+int picture_resting(const picture* p) { return p ? p->resting : 0; }
+
+// A resting picture comes back from its file the first time it is used.
+static void wake(const picture* cp) {
+    if (!cp || !cp->resting) return;
+    picture* p = const_cast<picture*>(cp);
+    SDL_Surface* s = load_argb(p->source);
+    if (!s) return;
+    if (s->w == p->w && s->h == p->h) {
+        SDL_LockSurface(s);
+        set_frame(p, 0, static_cast<const uint32_t*>(s->pixels), s->pitch / 4);
+        SDL_UnlockSurface(s);
+    }
+    SDL_FreeSurface(s);
+}
+
 void free_picture(picture* p) {
     if (!p || !all_pictures.count(p)) return;
     for (SDL_Texture* t : p->tex)
@@ -567,11 +596,13 @@ float handle_y(const picture* p) { return p ? p->hy : 0; }
 
 void draw_picture(const picture* p, float x, float y, int frame) {
     if (!p || frame < 0 || frame >= int(p->tex.size())) return;
+    wake(p);
     draw_texture(p->tex[frame], nullptr, p->w, p->h, p->hx, p->hy, x, y, p->opaque[frame], false);
 }
 
 void draw_picture_rect(const picture* p, float x, float y, int sx, int sy, int sw, int sh, int frame) {
     if (!p || frame < 0 || frame >= int(p->tex.size())) return;
+    wake(p);
     SDL_Rect want = {sx, sy, sw, sh}, whole = {0, 0, p->w, p->h}, src;
     if (!SDL_IntersectRect(&want, &whole, &src)) return;
     // The part keeps its place relative to the requested corner.
@@ -581,6 +612,7 @@ void draw_picture_rect(const picture* p, float x, float y, int sx, int sy, int s
 
 int picture_alpha_at(const picture* p, int x, int y, int frame) {
     if (!p || frame < 0 || frame >= int(p->alpha.size())) return 0;
+    wake(p);
     if (x < 0 || y < 0 || x >= p->w || y >= p->h) return 0;
     if (p->opaque[frame]) return 255;
     const auto& al = p->alpha[frame];
@@ -592,6 +624,8 @@ int pictures_overlap(const picture* a, float ax, float ay, int aframe, const pic
                      int bframe) {
     if (!a || !b) return 0;
     if (aframe < 0 || aframe >= int(a->alpha.size()) || bframe < 0 || bframe >= int(b->alpha.size())) return 0;
+    wake(a);
+    wake(b);
     int ax0 = int(std::floor(ax - a->hx)), ay0 = int(std::floor(ay - a->hy));
     int bx0 = int(std::floor(bx - b->hx)), by0 = int(std::floor(by - b->hy));
     int x1 = std::max(ax0, bx0), y1 = std::max(ay0, by0);

@@ -57,14 +57,41 @@ int overlay_is_visible(int n) {
 // Scene pictures are kept once loaded: other screens hold on to the current
 // one (crossfades, puzzles drawing the scene behind them), so a picture that
 // was shown is never freed, and a scene visited again reuses its picture.
+// Only the scenes used last keep their pixels; the others rest and come back
+// from their files when something draws them again.
 static picture* scene_pictures[max_scenes];
+constexpr int scene_pictures_awake = 12;
+static int scene_recent[scene_pictures_awake];   // scene numbers, most recent first
+
+static void scene_picture_used(int n) {
+    int i = 0;
+    while (i < scene_pictures_awake - 1 && scene_recent[i] != n) i++;
+    int dropped = scene_recent[i] != n ? scene_recent[i] : 0;
+    for (; i > 0; i--) scene_recent[i] = scene_recent[i - 1];
+    scene_recent[0] = n;
+    if (dropped && scene_pictures[dropped] && scene_pictures[dropped] != scene_img)
+        rest_picture(scene_pictures[dropped]);
+}
+
+int scene_pictures_in_memory() {
+    int k = 0;
+    for (picture* p : scene_pictures)
+        if (p && !picture_resting(p)) k++;
+    return k;
+}
 
 picture* load_scene_image(int n) {
-    if (scene_index_ok(n) && scene_pictures[n]) return scene_pictures[n];
+    if (scene_index_ok(n) && scene_pictures[n]) {
+        scene_picture_used(n);
+        return scene_pictures[n];
+    }
     std::string path = "scene/" + str(n) + ".jpg";
     picture* p = load_picture(data_dir + path, 0);
     if (!p) fatal_error("can't find " + path);
-    if (scene_index_ok(n)) scene_pictures[n] = p;
+    if (scene_index_ok(n)) {
+        scene_pictures[n] = p;
+        scene_picture_used(n);
+    }
     return p;
 }
 

@@ -15,6 +15,8 @@ extern std::string door_digits;   // last digits typed on the scene-96 keypad
 
 void scene_frame();
 picture* load_scene_image(int n);
+// How many scene pictures hold their pixels (the ones used last; the others rest).
+int scene_pictures_in_memory();
 void go_to_scene(int n);
 void scene_forward();
 void scene_back();
