@@ -51,9 +51,7 @@ void harness_start(int run_startup) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     fs::path game = fs::absolute(QUILLORA_GAME_DIR);
-    char tmpl[] = "/tmp/quillora-test-XXXXXX";
-    char* made = mkdtemp(tmpl);
-    dir = made ? made : "/tmp";
+    dir = harness_temp_folder();
     // Resource folders and files are shared read-only; saves go to the new folder.
     for (const auto& entry : fs::directory_iterator(game)) {
         std::string name = entry.path().filename().string();
@@ -89,6 +87,19 @@ static void prepare(int run_startup) {
 }
 
 const std::string& harness_dir() { return dir; }
+
+std::string harness_temp_folder() {
+    char tmpl[] = "/tmp/quillora-test-XXXXXX";
+    char* made = mkdtemp(tmpl);
+    return made ? made : "/tmp";
+}
+
+void harness_give_character(const std::string& name) {
+    player_icon.name = name;
+    player_icon.img = load_picture("images/icons/small/" + name + ".png", PIC_MASKED | PIC_FILTERED);
+    player_icon.img100 = load_picture("images/icons/s100/" + name + ".png", PIC_MASKED | PIC_FILTERED);
+    mid_handle(player_icon.img100);
+}
 
 void harness_set_refill(std::function<void()> f) { refill = std::move(f); }
 long harness_events_taken() { return events_taken; }

@@ -12,6 +12,12 @@
 // link to the generated ones; runs the start-up. `run_startup` 0 only
 // prepares the folder and the platform seams (for tests of start-up itself).
 void harness_start(int run_startup = 1);
+// A new empty folder under /tmp.
+std::string harness_temp_folder();
+// The player as the character choice leaves it: name, corner icon and the
+// 100-pixel picture (no progress is loaded).
+void harness_give_character(const std::string& name);
+
 // Starts the game again in an existing program folder (its saves kept).
 void harness_start_in(const std::string& folder);
 // The temporary program folder (the current folder after harness_start).

@@ -18,11 +18,7 @@ protected:
     void SetUp() override {
         harness_start();
         if (!title_bgd_img) title_bgd_img = load_picture("images/title/bgd.png");
-        // the character as the character choice leaves it
-        player_icon.name = "Zelby";
-        player_icon.img = load_picture("images/icons/small/Zelby.png", PIC_MASKED | PIC_FILTERED);
-        player_icon.img100 = load_picture("images/icons/s100/Zelby.png", PIC_MASKED | PIC_FILTERED);
-        mid_handle(player_icon.img100);
+        harness_give_character("Zelby");
         program = "game_book";
         return_program = "game";
     }

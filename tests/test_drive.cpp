@@ -2,6 +2,8 @@
 // the tool itself on the real game.
 #include <gtest/gtest.h>
 
+#include "harness.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string temp_folder() {
-    char tmpl[] = "/tmp/quillora-drive-XXXXXX";
-    char* made = mkdtemp(tmpl);
-    return made ? made : "/tmp";
-}
 
 TEST(drive_script, parses_each_command) {
     const struct {
@@ -96,7 +93,7 @@ TEST(drive_script, feeds_events_as_the_game_waits_and_shoots_the_last_frame) {
     ASSERT_EQ(open_display(1024, 768, 0, 60), 1);
     platform_use_virtual_clock(1);
     platform_use_manual_ticks(1);
-    std::string dir = temp_folder();
+    std::string dir = harness_temp_folder();
     std::istringstream script(
         "# walk\n"
         "move 3 4\n"
@@ -178,7 +175,7 @@ int run(const std::string& command) {
 TEST(drive_tool, runs_the_game_and_exits_with_its_status) {
     std::string tool = fs::absolute(QUILLORA_GAME_DIR "/quillora-drive").string();
     if (!fs::exists(tool)) GTEST_SKIP() << "no drive tool built";
-    std::string dir = temp_folder();
+    std::string dir = harness_temp_folder();
     std::ofstream(dir + "/ok.txt") << "tick 5\nshot shot.png\nquit\n";
     std::ofstream(dir + "/bad.txt") << "tick 1\nwobble\n";
     // The program folder: the resource folders of the build, linked.

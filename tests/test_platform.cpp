@@ -2,6 +2,8 @@
 // sound, files, strings and numbers.
 #include <gtest/gtest.h>
 
+#include "harness.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -26,11 +28,6 @@ namespace {
 
 // ---------------------------------------------------------------- fixtures
 
-std::string temp_folder() {
-    char tmpl[] = "/tmp/quillora-plat-XXXXXX";
-    char* made = mkdtemp(tmpl);
-    return made ? made : "/tmp";
-}
 
 struct rgb {
     uint8_t r, g, b;
@@ -153,7 +150,7 @@ TEST(platform_display, present_flips_two_buffers) {
 
 TEST(platform_display, reopening_keeps_pictures_and_reports_the_mode) {
     open_screen();
-    std::string dir = temp_folder();
+    std::string dir = harness_temp_folder();
     picture* p = load_picture(bmp_from_map(dir, "a.bmp", {"rr", "rr"}));
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(open_display(800, 600, 0, 60), 1);
@@ -213,7 +210,7 @@ TEST(platform_display, blend_modes_table) {
 // around the glyphs alone.
 TEST(platform_display, blend_modes_keep_holes_and_tint_pictures_and_text) {
     open_screen();
-    std::string dir = temp_folder();
+    std::string dir = harness_temp_folder();
     picture* p = load_picture(bmp_from_map(dir, "m.bmp", {"#."}), PIC_MASKED);
     ASSERT_NE(p, nullptr);
     std::string path = font_path();
@@ -278,7 +275,7 @@ TEST(platform_display, viewport_clips_drawing_and_cls) {
 
 TEST(platform_display, scale_mirrors_and_rotation_turns_about_the_handle) {
     open_screen();
-    std::string dir = temp_folder();
+    std::string dir = harness_temp_folder();
     // 4 x 1: red at the left end, white elsewhere.
     picture* p = load_picture(bmp_from_map(dir, "bar.bmp", {"r###"}));
     ASSERT_NE(p, nullptr);
@@ -318,7 +315,7 @@ TEST(platform_display, scale_mirrors_and_rotation_turns_about_the_handle) {
     EXPECT_EQ(rgb_of(back_pixel(302, 320)), 0u);
 
     // An opaque picture turned on the screen leaves its corners' background alone.
-    std::string dir2 = temp_folder();
+    std::string dir2 = harness_temp_folder();
     std::vector<std::string> rows(20, std::string(20, 'r'));
     picture* sq = load_picture(bmp_from_map(dir2, "sq.bmp", rows));
     ASSERT_NE(sq, nullptr);
@@ -363,7 +360,7 @@ TEST(platform_display, lines_ovals_and_points) {
 
 TEST(platform_pictures, masked_loading_and_pixel_exact_overlap) {
     open_screen();
-    std::string dir = temp_folder();
+    std::string dir = harness_temp_folder();
     // An L and its mirror image: their boxes overlap, their pixels do not.
     std::string l = bmp_from_map(dir, "l.bmp", {"#...", "#...", "#...", "####"});
     std::string j = bmp_from_map(dir, "j.bmp", {"####", "...#", "...#", "...#"});
@@ -406,7 +403,7 @@ TEST(platform_pictures, masked_loading_and_pixel_exact_overlap) {
 
 TEST(platform_pictures, grid_frames_missing_files_and_null_pictures) {
     open_screen();
-    std::string dir = temp_folder();
+    std::string dir = harness_temp_folder();
     // Two rows of three 2 x 1 frames: w r / # r / r w ...
     std::string grid = bmp_from_map(dir, "grid.bmp", {"#.rr##", "..#.r."});
     picture* p = load_anim_picture(grid, 2, 1, 1, 4, PIC_MASKED);
@@ -464,7 +461,7 @@ TEST(platform_pictures, grab_picture_keeps_alpha_copy_and_clips_to_screen) {
 
 TEST(platform_pictures, draw_picture_rect_draws_only_the_part) {
     open_screen();
-    std::string dir = temp_folder();
+    std::string dir = harness_temp_folder();
     picture* p = load_picture(bmp_from_map(dir, "p.bmp", {"r##r", "r##r"}));
     ASSERT_NE(p, nullptr);
     draw_picture_rect(p, 10, 10, 1, 0, 2, 2);
@@ -735,7 +732,7 @@ TEST(platform_input, virtual_clock_and_exit_handler) {
 TEST(platform_sound, channels_play_stop_and_stale_handles) {
     open_screen();
     if (!audio_available()) GTEST_SKIP() << "no audio device";
-    std::string dir = temp_folder();
+    std::string dir = harness_temp_folder();
     write_wav(dir + "/tone.wav");
     sound* s = load_sound(dir + "/tone.wav");
     ASSERT_NE(s, nullptr);
@@ -771,7 +768,7 @@ TEST(platform_sound, without_a_device_every_call_is_quiet) {
     platform_stop();
     platform_start();
     EXPECT_EQ(audio_available(), 0);
-    std::string dir = temp_folder();
+    std::string dir = harness_temp_folder();
     write_wav(dir + "/tone.wav");
     sound* s = load_sound(dir + "/tone.wav");
     EXPECT_NE(s, nullptr) << "an existing file still loads, so checks for missing files hold";
@@ -799,7 +796,7 @@ std::string slurp(const std::string& path) {
 }
 
 TEST(platform_files, lines_round_trip_with_cr_lf) {
-    std::string dir = temp_folder();
+    std::string dir = harness_temp_folder();
     std::string path = dir + "/t.txt";
     text_file* w = open_write(path);
     ASSERT_NE(w, nullptr);
@@ -847,7 +844,7 @@ TEST(platform_files, full_disk_is_reported_on_close) {
 }
 
 TEST(platform_files, folders_rename_delete_exists) {
-    std::string dir = temp_folder();
+    std::string dir = harness_temp_folder();
     for (const char* n : {"b.txt", "A.txt", "a.txt", "c"}) std::ofstream(dir + "/" + n) << "x";
     fs::create_directory(dir + "/sub");
     std::vector<std::string> want = {"A.txt", "a.txt", "b.txt", "c", "sub"};
