@@ -16,7 +16,11 @@
 #include "app/not_built.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "puzzles/colours.h"
+#include "puzzles/cubes.h"
 #include "puzzles/lights.h"
+#include "puzzles/pairs.h"
+#include "puzzles/queens.h"
 #include "rewards/kaleid.h"
 #include "rewards/reward.h"
 #include "shell/fades.h"
@@ -257,15 +261,16 @@ void app_fill_hooks() {
         lights_reset();
         lights_stage = 4;
     });
-    // cubes: rule("cubes", ...); saver("cubes", cubes_save);
+    rule("cubes", cubes_faces_loaded, nullptr, cubes_is_solved, cubes_reset);
+    saver("cubes", cubes_save);
     // oct: rule("oct", ...) resetting with oct_reset then oct_start_shatter; saver("oct", oct_save);
     //      walk_questions.oct_dragging
-    // queens: rule("queens", ...)
+    rule("queens", [] { return int(queens_grid_img != nullptr); }, queens_load, nullptr, queens_reset);
     // hexagon2: rule("hexagon2", ...) as oct; saver("hexagon2", hexagon2_save); walk_questions.hexagon2_dragging
     // sums: rule("sums", ...) with puzzle_book_sums_all_targets as its solved test
     rule("sums", nullptr, nullptr, puzzle_book_sums_all_targets, nullptr);
-    // colours: rule("colours", ...)
-    // pairs: rule("pairs", ...)
+    rule("colours", [] { return int(colours_bgd_img != nullptr); }, colours_load, nullptr, colours_reset);
+    rule("pairs", [] { return int(pairs_first_img() != nullptr); }, pairs_load, nullptr, pairs_reset);
     // words: rule("words", ...); saver("words", words_save)
     // swap: rule("swap", ...) resetting with swap_new_picture; saver("swap", swap_save);
     //       page_swap_picture (its notes page's picture: swap_layout and swap_new_picture
@@ -286,6 +291,5 @@ void app_fill_hooks() {
     // hg: entry_reset("fn", [] { hg_state = 0; });
     // shower: entry_reset("chess", [] { shower_congrats_alpha = 1; });
     // sier: entry_reset("links", [] { sier_state = 0; });
-    (void)saver;
     (void)entry_reset;
 }
