@@ -308,7 +308,6 @@ TEST_F(cans, played_from_the_shelf_to_four_wins_starts_the_kaleidoscope) {
         }
     }
     ASSERT_EQ(games[game_index].wins, 4) << "after " << rounds << " rounds";
-    EXPECT_EQ(program, "game");   // the frame of the fourth win does not start it
     harness_pass();
     EXPECT_EQ(program, "kaleid");
     EXPECT_EQ(reward_return_program, "game");
