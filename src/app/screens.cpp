@@ -14,13 +14,16 @@
 //  4. When no row points at not_built_* any more, src/app/not_built.* goes.
 #include "app/app.h"
 #include "app/not_built.h"
+#include "games/cans.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "puzzles/coins.h"
 #include "puzzles/colours.h"
 #include "puzzles/cubes.h"
 #include "puzzles/lights.h"
 #include "puzzles/pairs.h"
 #include "puzzles/queens.h"
+#include "puzzles/swap.h"
 #include "rewards/kaleid.h"
 #include "rewards/reward.h"
 #include "shell/fades.h"
@@ -58,10 +61,10 @@ const named_frame puzzle_table[] = {
     {"colours", not_built_puzzle_frame},
     {"pairs", not_built_puzzle_frame},
     {"words", not_built_puzzle_frame},
-    {"swap", not_built_puzzle_frame},
+    {"swap", swap_frame},
     {"soma", not_built_puzzle_frame},
     {"hidden", not_built_puzzle_frame},
-    {"coins", not_built_puzzle_frame},
+    {"coins", coins_frame},
     {"code", not_built_puzzle_frame},
     {"tunes", not_built_puzzle_frame},
     {"seq", not_built_puzzle_frame},
@@ -72,7 +75,7 @@ const named_frame puzzle_table[] = {
 const named_frame game_table[] = {
     {"nim2d", nim2d_frame},
     {"nim3d", nim3d_frame},
-    {"cans", not_built_game_frame},
+    {"cans", cans_frame},
     {"senet", not_built_game_frame},
     {"bs", not_built_game_frame},
     {"fn", not_built_game_frame},
@@ -206,7 +209,10 @@ const screen_key_row key_rows[] = {
     {"scene", nullptr, KEY_DOWN, scene_back},
     {"scene", nullptr, KEY_LEFT, scene_turn_left},
     {"scene", nullptr, KEY_RIGHT, scene_turn_right},
-    // swap: {"puzzle", "swap", KEY_UP, swap_shift_up}, ..._down, ..._left, ..._right
+    {"puzzle", "swap", KEY_UP, swap_shift_up},
+    {"puzzle", "swap", KEY_DOWN, swap_shift_down},
+    {"puzzle", "swap", KEY_LEFT, swap_shift_left},
+    {"puzzle", "swap", KEY_RIGHT, swap_shift_right},
     {"puzzle", "words", KEY_TYPING, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
@@ -272,12 +278,18 @@ void app_fill_hooks() {
     rule("colours", [] { return int(colours_bgd_img != nullptr); }, colours_load, nullptr, colours_reset);
     rule("pairs", [] { return int(pairs_first_img() != nullptr); }, pairs_load, nullptr, pairs_reset);
     // words: rule("words", ...); saver("words", words_save)
-    // swap: rule("swap", ...) resetting with swap_new_picture; saver("swap", swap_save);
-    //       page_swap_picture (its notes page's picture: swap_layout and swap_new_picture
-    //       first when swap_tiles_img is null, then swap_picture_img)
+    rule("swap", [] { return int(swap_tiles_img != nullptr); }, nullptr, swap_is_solved, swap_new_picture);
+    saver("swap", swap_save);
+    page_swap_picture = [] {
+        if (!swap_tiles_img) {
+            swap_layout();
+            swap_new_picture();
+        }
+        return swap_picture_img;
+    };
     // soma: rule("soma", ...)
     // hidden: rule("hidden", ...); saver("hidden", hidden_save)
-    // coins: rule("coins", ...)
+    rule("coins", [] { return int(coins_board_img != nullptr); }, coins_load, nullptr, coins_reset);
     // code: rule("code", ...); saver("code", code_save); walk_questions.code_is_nearly_solved
     // tunes: rule("tunes", ...)
     // seq: rule("seq", ...) resetting with the nine seq_state cleared, then seq_reset
