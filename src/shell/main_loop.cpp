@@ -3,6 +3,7 @@
 
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "games/boxes.h"
 #include "puzzles/lights.h"
 #include "rewards/kaleid.h"
 #include "rewards/reward.h"
@@ -171,6 +172,8 @@ static void run_game_frame() {
         nim2d_frame();
     else if (game_name == "nim3d")
         nim3d_frame();
+    else if (game_name == "boxes")
+        boxes_frame();
     else if (game_current_index() != 0)
         not_built_game_frame();
     // the other games join this list in the fixed order as they are built:
