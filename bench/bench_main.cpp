@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
         {"scene 40", [] { program = "scene"; go_to_scene(40); }, nullptr},
         {"scene 78", [] { program = "scene"; go_to_scene(78); }, nullptr},
         {"puzzle lights", [] { program = "puzzle"; puzzle_name = "lights"; }, nullptr},
+        {"puzzle swap", [] { program = "puzzle"; puzzle_name = "swap"; }, nullptr},
+        {"puzzle coins", [] { program = "puzzle"; puzzle_name = "coins"; }, nullptr},
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
