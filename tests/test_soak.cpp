@@ -123,8 +123,8 @@ void teleport(soak_rng& r) {
     case 2:   // a game as its scene's hotspot opens it
         return_program = "scene";
         {
-            static const char* const built[] = {"nim2d", "nim3d", "boxes"};
-            game_name = built[r.range(0, int(sizeof built / sizeof *built) - 1)];
+            static const char* const built[] = {"nim2d", "nim3d", "cans", "boxes"};
+            game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }
         program = "game";
         break;
