@@ -14,6 +14,7 @@
 //  4. When no row points at not_built_* any more, src/app/not_built.* goes.
 #include "app/app.h"
 #include "app/not_built.h"
+#include "games/boxes.h"
 #include "games/cans.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
@@ -80,7 +81,7 @@ const named_frame game_table[] = {
     {"bs", not_built_game_frame},
     {"fn", not_built_game_frame},
     {"chess", not_built_game_frame},
-    {"boxes", not_built_game_frame},
+    {"boxes", boxes_frame},
     {"xox", not_built_game_frame},
     {"alpha", not_built_game_frame},
     {"dom", not_built_game_frame},
