@@ -3,6 +3,7 @@
 
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "puzzles/code.h"
 #include "puzzles/coins.h"
 #include "puzzles/lights.h"
 #include "puzzles/swap.h"
@@ -192,6 +193,8 @@ static void run_puzzle_frame() {
         swap_frame();
     else if (puzzle_name == "coins")
         coins_frame();
+    else if (puzzle_name == "code")
+        code_frame();
     else if (puzzle_current_index() != 0)
         not_built_puzzle_frame();
 }
