@@ -122,7 +122,10 @@ void teleport(soak_rng& r) {
         break;
     case 2:   // a game as its scene's hotspot opens it
         return_program = "scene";
-        game_name = r.chance(50) ? "nim2d" : "nim3d";
+        {
+            static const char* const built[] = {"nim2d", "nim3d", "cans"};
+            game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
+        }
         program = "game";
         break;
     case 3:   // a puzzle as its scene opens it

@@ -3,6 +3,7 @@
 
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "games/cans.h"
 #include "puzzles/code.h"
 #include "puzzles/coins.h"
 #include "puzzles/lights.h"
@@ -177,6 +178,8 @@ static void run_game_frame() {
         nim2d_frame();
     else if (game_name == "nim3d")
         nim3d_frame();
+    else if (game_name == "cans")
+        cans_frame();
     else if (game_current_index() != 0)
         not_built_game_frame();
     // the other games join this list in the fixed order as they are built:
