@@ -18,6 +18,7 @@
 #include "games/cans.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "puzzles/code.h"
 #include "puzzles/coins.h"
 #include "puzzles/colours.h"
 #include "puzzles/cubes.h"
@@ -66,7 +67,7 @@ const named_frame puzzle_table[] = {
     {"soma", not_built_puzzle_frame},
     {"hidden", not_built_puzzle_frame},
     {"coins", coins_frame},
-    {"code", not_built_puzzle_frame},
+    {"code", code_frame},
     {"tunes", not_built_puzzle_frame},
     {"seq", not_built_puzzle_frame},
     {nullptr, nullptr},
@@ -291,7 +292,9 @@ void app_fill_hooks() {
     // soma: rule("soma", ...)
     // hidden: rule("hidden", ...); saver("hidden", hidden_save)
     rule("coins", [] { return int(coins_board_img != nullptr); }, coins_load, nullptr, coins_reset);
-    // code: rule("code", ...); saver("code", code_save); walk_questions.code_is_nearly_solved
+    rule("code", [] { return int(code_sign_img != nullptr); }, code_load, nullptr, code_reset);
+    saver("code", code_save);
+    walk_questions.code_is_nearly_solved = code_is_nearly_solved;
     // tunes: rule("tunes", ...)
     // seq: rule("seq", ...) resetting with the nine seq_state cleared, then seq_reset
 
