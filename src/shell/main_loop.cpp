@@ -5,6 +5,7 @@
 #include "games/nim3d.h"
 #include "games/cans.h"
 #include "games/boxes.h"
+#include "games/dom.h"
 #include "puzzles/coins.h"
 #include "puzzles/lights.h"
 #include "puzzles/swap.h"
@@ -182,6 +183,8 @@ static void run_game_frame() {
         cans_frame();
     else if (game_name == "boxes")
         boxes_frame();
+    else if (game_name == "dom")
+        dom_frame();
     else if (game_current_index() != 0)
         not_built_game_frame();
     // the other games join this list in the fixed order as they are built:
