@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "games/chess_layout.h"
 #include "games/chess_rules.h"
 #include "shell/state.h"
 
@@ -23,9 +24,6 @@ extern int chess_player_won;         // the player mated the Wizard this round
 extern int chess_round_over;
 extern int chess_reward_started;     // the reward was started in this run
 
-// Board geometry: square (r, c) has its top-left corner at
-// (chess_x0 + chess_cell (c - 1), chess_y0 + chess_cell (r - 1)).
-constexpr int chess_x0 = 210, chess_y0 = 84, chess_cell = 76, chess_half_cell = 38;
 
 extern picture* chess_bgd_img;       // the sentinel: null until the first frame
 extern picture* chess_green_img;     // the chosen square
