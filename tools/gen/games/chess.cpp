@@ -60,7 +60,7 @@ void make_card(const std::string& name, int value, const std::string& caption) {
     radial_gradient(c, 63, 86, 60, rgb(255, 246, 214, 200), rgb(255, 246, 214, 0));
     const int kind = value - 6;
     fill_ellipse(c, 65, 150, 34, 7, rgb(60, 36, 20, 100));
-    paint_chess_piece(c, painter_kind[kind], true, 63, 150, 126);
+    paint_chess_piece(c, painter_kind[kind], true, 63, 148, 112);
     text(c, caption, 63, 160, 20, rgb(70, 40, 20), "serif-bold", true);
     save_png(c, "images/chess/" + name + ".png");
 }
