@@ -4,6 +4,7 @@
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/cans.h"
+#include "games/senet.h"
 #include "puzzles/coins.h"
 #include "puzzles/lights.h"
 #include "puzzles/swap.h"
@@ -179,6 +180,8 @@ static void run_game_frame() {
         nim3d_frame();
     else if (game_name == "cans")
         cans_frame();
+    else if (game_name == "senet")
+        senet_frame();
     else if (game_current_index() != 0)
         not_built_game_frame();
     // the other games join this list in the fixed order as they are built:
