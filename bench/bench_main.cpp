@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "games/boxes.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/cans.h"
@@ -98,10 +99,12 @@ int main(int argc, char** argv) {
         {"puzzle lights", [] { program = "puzzle"; puzzle_name = "lights"; }, nullptr},
         {"puzzle swap", [] { program = "puzzle"; puzzle_name = "swap"; }, nullptr},
         {"puzzle coins", [] { program = "puzzle"; puzzle_name = "coins"; }, nullptr},
+        {"puzzle code", [] { program = "puzzle"; puzzle_name = "code"; }, nullptr},
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
         {"game senet", [] { program = "game"; game_name = "senet"; }, nullptr},
+        {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
@@ -196,6 +199,32 @@ int main(int argc, char** argv) {
             worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
         }
         wizards.push_back({"senet", worst});
+    }
+    {
+        // Positions from an empty board to a nearly full one, each line kept
+        // only when it completes no box (as in play after the greedy takes).
+        double worst = 0;
+        seed_rnd(24);
+        for (int game = 0; game < 20; game++) {
+            for (auto& row : boxes_h_lines)
+                for (int& l : row) l = 0;
+            for (auto& row : boxes_v_lines)
+                for (int& l : row) l = 0;
+            for (auto& row : boxes_owners)
+                for (int& o : row) o = 0;
+            for (int step = 0; step < 60; step++) {
+                int kind, r, c;
+                auto a = std::chrono::steady_clock::now();
+                boxes_take_all(2, 0);
+                boxes_wizard_choice(kind, r, c);
+                worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+                if (kind == 0) break;
+                int& line = kind == 1 ? boxes_h_lines[r][c] : boxes_v_lines[r][c];
+                line = 1;
+                boxes_claim_boxes(1);
+            }
+        }
+        wizards.push_back({"boxes", worst});
     }
 
     std::printf("%-34s %-13s %10s %10s %8s\n", "screen", "input", "median ms", "worst ms", "x floor");

@@ -2,6 +2,7 @@
 // a damaged file must count as no file, and whatever a restore accepts must
 // be a board the puzzle can use.
 #include "fuzz_common.h"
+#include "puzzles/code.h"
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/swap.h"
 #include "games/senet.h"
@@ -23,6 +24,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     senet_seed.push_back("1");
     puzzle_write_lines("senet_seed.txt", senet_seed);
     fuzz_copy_seed("senet_seed.txt", "senet");
+    std::vector<std::string> code_seed;
+    for (int i = 1; i <= code_tiles; i++) {
+        code_seed.push_back(std::to_string(i % 4));
+        code_seed.push_back(std::to_string(i % 3 ? i : 0));
+    }
+    puzzle_write_lines("code_seed.txt", code_seed);
+    fuzz_copy_seed("code_seed.txt", "code");
     return 0;
 }
 
@@ -48,6 +56,17 @@ static void check_senet() {
     if (senet_player_left > 4 || senet_wizard_left > 4) std::abort();
 }
 
+static void check_code() {
+    if (!code_restore()) return;
+    std::vector<int> seen(code_tiles + 1, 0);
+    for (int i = 1; i <= code_tiles; i++) {
+        if (code_rotations[i] < 0 || code_rotations[i] > 3 || code_board[i] < 0 || code_board[i] > code_tiles)
+            std::abort();
+        if (code_board[i] && seen[code_board[i]]++) std::abort();
+    }
+    code_is_nearly_solved();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_write("save.txt", data, size);
     for (int count : {1, 5, 48}) {
@@ -64,5 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_swap();
     fuzz_write(senet_save_path(), data, size);
     check_senet();
+    fuzz_write(puzzle_save_path("code"), data, size);
+    check_code();
     return 0;
 }

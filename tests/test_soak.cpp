@@ -109,7 +109,7 @@ void queue_input(soak_rng& r) {
 }
 
 // The puzzles whose screens are built, for the jumps.
-const char* const soak_puzzles[] = {"lights", "swap", "coins"};
+const char* const soak_puzzles[] = {"lights", "swap", "coins", "code"};
 
 // Jumps along the ways the world itself offers, so that a short run still
 // reaches the far screens: a walk to some scene, or the corner icon's menu.
@@ -123,7 +123,7 @@ void teleport(soak_rng& r) {
     case 2:   // a game as its scene's hotspot opens it
         return_program = "scene";
         {
-            static const char* const built[] = {"nim2d", "nim3d", "cans", "senet"};
+            static const char* const built[] = {"nim2d", "nim3d", "cans", "senet", "boxes"};
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }
         program = "game";
