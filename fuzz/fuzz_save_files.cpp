@@ -1,17 +1,33 @@
-// Fuzzes the shared reader and checks that every puzzle's save file restore
-// goes through: a damaged file must count as no file.
+// Fuzzes the shared reader and each puzzle's restore of its own save file:
+// a damaged file must count as no file, and whatever a restore accepts must
+// be a board the puzzle can use.
 #include "fuzz_common.h"
 #include "puzzles/cubes.h"
 #include "puzzles/hexagon2.h"
 #include "puzzles/oct.h"
 #include "puzzles/puzzle_frame.h"
+#include "puzzles/swap.h"
 #include "world/title.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     harness_start(0);
+    player_icon.name = "fuzz";
     puzzle_write_lines("seed.txt", {"3", "1", "2", "-7", "2147483647"});
     fuzz_copy_seed("seed.txt", "save");
+    std::vector<std::string> swap_seed = {"62"};
+    for (int i = 1; i <= swap_count; i++) swap_seed.push_back(std::to_string(swap_count + 1 - i));
+    puzzle_write_lines("swap_seed.txt", swap_seed);
+    fuzz_copy_seed("swap_seed.txt", "swap");
     return 0;
+}
+
+static void check_swap() {
+    if (!swap_restore()) return;
+    std::vector<int> v(swap_order, swap_order + swap_count + 1);
+    if (!puzzle_values_permutation(v, 1, swap_count)) std::abort();
+    int known = 0;
+    for (int k = 1; k <= swap_picture_table_count; k++) known |= swap_picture_table[k] == swap_picture_number;
+    if (!known) std::abort();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -39,5 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 1; i <= j->count; i++)
             if (j->order[i] < 1 || j->order[i] > j->count || j->pieces[i].group > j->group_count) std::abort();
     }
+    fuzz_write(puzzle_save_path("swap"), data, size);
+    check_swap();
     return 0;
 }

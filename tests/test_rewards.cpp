@@ -12,6 +12,7 @@
 #include "harness.h"
 #include "rewards/kaleid.h"
 #include "rewards/reward.h"
+#include "shell/tables.h"
 #include "shell/display.h"
 #include "shell/sound.h"
 #include "shell/state.h"
@@ -296,8 +297,11 @@ TEST_F(rewards, kaleid_runs_as_the_cans_reward_and_returns) {
     EXPECT_NE(centre, 0u);
     EXPECT_EQ(harness_pixel(700, 500) & 0xFFFFFF, 0u);
     harness_shot("kaleid.png");
+    // The cans stand in scene 38, which opens the pairs puzzle until it is solved.
+    for (int i = 1; i < max_puzzles; i++)
+        if (puzzles[i].name == "pairs") puzzles[i].solved = 1;
     harness_click(600, 400, 2);
-    harness_settle();
+    harness_drain();   // up to the pass that leaves, before the game's own frame
     EXPECT_EQ(program, "game");
     EXPECT_EQ(pointer_on, 1);
 }

@@ -3,7 +3,11 @@
 
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "games/cans.h"
+#include "games/boxes.h"
+#include "puzzles/coins.h"
 #include "puzzles/lights.h"
+#include "puzzles/swap.h"
 #include "rewards/kaleid.h"
 #include "rewards/reward.h"
 #include "shell/anims.h"
@@ -104,15 +108,19 @@ static void handle_key(int code) {
         break;
     case KEY_UP:
         if (program == "scene") scene_forward();
+        else if (in_swap()) swap_shift_up();
         break;
     case KEY_DOWN:
         if (program == "scene") scene_back();
+        else if (in_swap()) swap_shift_down();
         break;
     case KEY_LEFT:
         if (program == "scene") scene_turn_left();
+        else if (in_swap()) swap_shift_left();
         break;
     case KEY_RIGHT:
         if (program == "scene") scene_turn_right();
+        else if (in_swap()) swap_shift_right();
         break;
     case KEY_W:
         windowed = windowed ? 0 : 1;
@@ -130,7 +138,6 @@ static void handle_key(int code) {
     default:
         break;
     }
-    (void)in_swap;   // the swap puzzle's arrow shifts join here when that puzzle is built
 }
 
 void handle_event(const event& e) {
@@ -171,6 +178,10 @@ static void run_game_frame() {
         nim2d_frame();
     else if (game_name == "nim3d")
         nim3d_frame();
+    else if (game_name == "cans")
+        cans_frame();
+    else if (game_name == "boxes")
+        boxes_frame();
     else if (game_current_index() != 0)
         not_built_game_frame();
     // the other games join this list in the fixed order as they are built:
@@ -183,6 +194,10 @@ static void run_puzzle_frame() {
     // words, swap, soma, hidden, coins, code, tunes, seq
     if (puzzle_name == "lights")
         lights_frame();
+    else if (puzzle_name == "swap")
+        swap_frame();
+    else if (puzzle_name == "coins")
+        coins_frame();
     else if (puzzle_current_index() != 0)
         not_built_puzzle_frame();
 }
