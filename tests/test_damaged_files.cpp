@@ -10,6 +10,7 @@
 #include "puzzles/hexagon2.h"
 #include "puzzles/oct.h"
 #include "puzzles/puzzle_frame.h"
+#include "puzzles/code.h"
 #include "puzzles/swap.h"
 #include "shell/display.h"
 #include "shell/flags.h"
@@ -282,8 +283,18 @@ int swap_board_ok() {
     return picture_ok && puzzle_values_permutation(v, 1, swap_count);
 }
 
+int code_board_ok() {
+    std::vector<int> seen(code_tiles + 1, 0);
+    for (int i = 1; i <= code_tiles; i++) {
+        if (code_rotations[i] < 0 || code_rotations[i] > 3 || code_board[i] < 0 || code_board[i] > code_tiles) return 0;
+        if (code_board[i] && seen[code_board[i]]++) return 0;
+    }
+    return 1;
+}
+
 const puzzle_save_case puzzle_save_cases[] = {
     {"swap", [] { swap_tiles_img = nullptr; }, swap_board_ok},
+    {"code", [] { code_sign_img = nullptr; }, code_board_ok},
 };
 
 TEST(damaged_files, puzzle_save_files) {

@@ -4,6 +4,7 @@
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/cans.h"
+#include "puzzles/code.h"
 #include "games/boxes.h"
 #include "puzzles/coins.h"
 #include "puzzles/lights.h"
@@ -198,6 +199,8 @@ static void run_puzzle_frame() {
         swap_frame();
     else if (puzzle_name == "coins")
         coins_frame();
+    else if (puzzle_name == "code")
+        code_frame();
     else if (puzzle_current_index() != 0)
         not_built_puzzle_frame();
 }
