@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "puzzles/puzzle_frame.h"
-#include "shell/anims.h"
+#include "world/anims.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
 #include "world/title.h"
