@@ -8,6 +8,7 @@
 #include "games/boxes.h"
 #include "puzzles/coins.h"
 #include "puzzles/lights.h"
+#include "puzzles/seq.h"
 #include "puzzles/swap.h"
 #include "rewards/kaleid.h"
 #include "rewards/reward.h"
@@ -201,6 +202,8 @@ static void run_puzzle_frame() {
         coins_frame();
     else if (puzzle_name == "code")
         code_frame();
+    else if (puzzle_name == "seq")
+        seq_frame();
     else if (puzzle_current_index() != 0)
         not_built_puzzle_frame();
 }
