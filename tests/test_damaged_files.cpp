@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "app/app.h"
 #include "harness.h"
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/code.h"
@@ -110,7 +111,7 @@ TEST(damaged_files, options_and_refresh) {
             harness_start(0);
             if (v.present) harness_write_file(file, v.content);
             try {
-                startup(nullptr);
+                app_startup(nullptr);
                 harness_pass(5);
             } catch (const program_ended& e) {
                 FAIL() << "ended with status " << e.code;

@@ -6,7 +6,7 @@
 
 #include "harness.h"
 #include "puzzles/queens.h"
-#include "shell/anims.h"
+#include "world/anims.h"
 #include "shell/flags.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"

@@ -1,7 +1,7 @@
 #include "puzzles/queens.h"
 
 #include "puzzles/puzzle_frame.h"
-#include "shell/anims.h"
+#include "world/anims.h"
 #include "shell/flags.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
