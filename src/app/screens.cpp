@@ -26,6 +26,7 @@
 #include "puzzles/pairs.h"
 #include "puzzles/queens.h"
 #include "puzzles/seq.h"
+#include "puzzles/soma.h"
 #include "puzzles/swap.h"
 #include "rewards/kaleid.h"
 #include "rewards/reward.h"
@@ -65,7 +66,7 @@ const named_frame puzzle_table[] = {
     {"pairs", not_built_puzzle_frame},
     {"words", not_built_puzzle_frame},
     {"swap", swap_frame},
-    {"soma", not_built_puzzle_frame},
+    {"soma", soma_frame},
     {"hidden", not_built_puzzle_frame},
     {"coins", coins_frame},
     {"code", code_frame},
@@ -290,7 +291,7 @@ void app_fill_hooks() {
         }
         return swap_picture_img;
     };
-    // soma: rule("soma", ...)
+    rule("soma", [] { return int(soma_bgd_img != nullptr); }, soma_load, nullptr, soma_reset);
     // hidden: rule("hidden", ...); saver("hidden", hidden_save)
     rule("coins", [] { return int(coins_board_img != nullptr); }, coins_load, nullptr, coins_reset);
     rule("code", [] { return int(code_sign_img != nullptr); }, code_load, nullptr, code_reset);
