@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "games/boxes.h"
+#include "games/dom.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/cans.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
         {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
+        {"game dom", [] { program = "game"; game_name = "dom"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
@@ -209,6 +211,34 @@ int main(int argc, char** argv) {
             }
         }
         wizards.push_back({"boxes", worst});
+    }
+    {
+        // Rounds on the largest board, the Wizard choosing for both sides'
+        // turns in between (a random player domino after each of its own).
+        double worst = 0;
+        seed_rnd(31);
+        for (int game = 0; game < 20; game++) {
+            for (auto& row : dom_board)
+                for (int& cell : row) cell = 0;
+            dom_size = dom_max_size;
+            for (int step = 0; step < 40; step++) {
+                int r, c;
+                auto a = std::chrono::steady_clock::now();
+                int left = dom_wizard_choice(r, c);
+                worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+                if (left == 1000) break;
+                dom_board[r][c] = 2;
+                dom_board[r + 1][c] = 3;
+                for (int tries = 0; tries < 100; tries++) {
+                    int pr = rand_int(1, dom_size), pc = rand_int(1, dom_size - 1);
+                    if (dom_board[pr][pc] || dom_board[pr][pc + 1]) continue;
+                    dom_board[pr][pc] = 1;
+                    dom_board[pr][pc + 1] = 3;
+                    break;
+                }
+            }
+        }
+        wizards.push_back({"dom", worst});
     }
 
     std::printf("%-34s %-13s %10s %10s %8s\n", "screen", "input", "median ms", "worst ms", "x floor");

@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "app/not_built.h"
 #include "games/boxes.h"
+#include "games/dom.h"
 #include "games/cans.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
@@ -87,7 +88,7 @@ const named_frame game_table[] = {
     {"boxes", boxes_frame},
     {"xox", not_built_game_frame},
     {"alpha", not_built_game_frame},
-    {"dom", not_built_game_frame},
+    {"dom", dom_frame},
     {"draughts", not_built_game_frame},
     {"mancala", not_built_game_frame},
     {"cards", not_built_game_frame},
