@@ -118,6 +118,12 @@ int main(int argc, char** argv) {
         {"kaleidoscope", [] { game_name = "cans"; reward_return_program = "scene"; program = "kaleid"; }, nullptr},
         {"movie nim2d", [] { game_name = "nim2d"; reward_return_program = "game"; program = "movie"; }, nullptr},
         {"green door crossfade", [] { program = "green_door_crossfade"; }, nullptr},
+        {"reward batik", [] { game_name = "dom"; reward_return_program = "scene"; program = "batik"; }, nullptr},
+        {"reward mancala_magic", [] { game_name = "mancala"; reward_return_program = "scene"; program = "mancala_magic"; }, nullptr},
+        {"reward mandel", [] { game_name = "draughts"; reward_return_program = "scene"; program = "mandel"; }, nullptr},
+        {"reward pattern (apart from its wait)", [] { game_name = "cards"; reward_return_program = "scene"; program = "pattern"; }, nullptr},
+        {"reward oval2", [] { game_name = "pawns"; reward_return_program = "scene"; program = "oval2"; }, nullptr},
+        {"reward sier", [] { game_name = "links"; reward_return_program = "scene"; program = "sier"; }, nullptr},
     };
     for (const screen_case& s : screens) {
         for (bool moving : {false, true}) {

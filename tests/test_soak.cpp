@@ -139,7 +139,10 @@ void teleport(soak_rng& r) {
         break;
     case 5:   // a mastered game's reward, as the game book replays it
         reward_return_program = "game_book";
-        game_name = r.chance(50) ? "cans" : "nim2d";
+        {
+            static const char* const rewarded[] = {"cans", "nim2d", "dom", "mancala", "draughts", "cards", "pawns", "links"};
+            game_name = rewarded[r.range(1, int(sizeof rewarded / sizeof rewarded[0])) - 1];
+        }
         start_reward();
         break;
     default:   // the corner icon's menu

@@ -30,6 +30,11 @@
 #include "puzzles/soma.h"
 #include "puzzles/swap.h"
 #include "rewards/kaleid.h"
+#include "rewards/mandel.h"
+#include "rewards/oval2.h"
+#include "rewards/pattern.h"
+#include "rewards/sier.h"
+#include "rewards/turtle.h"
 #include "rewards/reward.h"
 #include "shell/fades.h"
 #include "shell/flags.h"
@@ -167,6 +172,37 @@ void kaleid_screen() {
     reward_draw_caption();
 }
 
+void batik_screen() {
+    batik_frame();
+    reward_draw_caption();
+}
+
+void mancala_magic_screen() {
+    mancala_magic_frame();
+    reward_draw_caption();
+}
+
+void mandel_screen() {
+    mandel_frame();
+    reward_draw_caption();
+}
+
+void pattern_screen() {
+    pattern_frame();
+    reward_draw_caption();
+}
+
+void oval2_screen() {
+    oval2_frame();
+    reward_draw_caption();
+}
+
+// The caption goes once the points are plotted.
+void sier_screen() {
+    sier_frame();
+    if (sier_state < 3) reward_draw_caption();
+}
+
 // ---------------------------------------------------------------- the screens, in the fixed order
 const screen_row screen_rows[] = {
     {"title", title_frame},
@@ -196,15 +232,15 @@ const screen_row screen_rows[] = {
     {"fn_crossfade", fn_crossfade_frame},
     {"alpha_crossfade", alpha_crossfade_frame},
     {"green_door_crossfade", green_door_crossfade_frame},
-    {"mancala_magic", not_built_reward_frame},
-    {"mandel", not_built_reward_frame},
-    {"batik", not_built_reward_frame},
+    {"mancala_magic", mancala_magic_screen},
+    {"mandel", mandel_screen},
+    {"batik", batik_screen},
     {"tiler", not_built_reward_frame},
     {"xox_tune", not_built_screen_frame},
     {"oval", not_built_reward_frame},
-    {"pattern", not_built_reward_frame},
-    {"oval2", not_built_reward_frame},
-    {"sier", not_built_reward_frame},
+    {"pattern", pattern_screen},
+    {"oval2", oval2_screen},
+    {"sier", sier_screen},
     {nullptr, nullptr},
 };
 
@@ -312,6 +348,5 @@ void app_fill_hooks() {
     // pursuit: entry_reset("senet", [] { pursuit_state = 0; });
     // hg: entry_reset("fn", [] { hg_state = 0; });
     // shower: entry_reset("chess", [] { shower_congrats_alpha = 1; });
-    // sier: entry_reset("links", [] { sier_state = 0; });
-    (void)entry_reset;
+    entry_reset("links", [] { sier_state = 0; });
 }
