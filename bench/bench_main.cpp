@@ -19,6 +19,7 @@
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/cans.h"
+#include "games/senet.h"
 #include "harness.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
+        {"game senet", [] { program = "game"; game_name = "senet"; }, nullptr},
         {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
         {"game dom", [] { program = "game"; game_name = "dom"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
@@ -191,6 +193,22 @@ int main(int argc, char** argv) {
             worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
         }
         wizards.push_back({"cans", worst});
+    }
+    {
+        // Random positions of up to four pieces a side, every roll.
+        double worst = 0;
+        seed_rnd(18);
+        for (int trial = 0; trial < 3000; trial++) {
+            for (int& b : senet_board) b = 0;
+            for (int side = 1; side <= 2; side++)
+                for (int k = rand_int(1, 4); k > 0; k--) senet_board[rand_int(1, 29)] = side;
+            senet_wizard_roll = rand_int(1, 6);
+            auto a = std::chrono::steady_clock::now();
+            volatile int i = senet_best_piece(2);
+            (void)i;
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+        }
+        wizards.push_back({"senet", worst});
     }
     {
         // Positions from an empty board to a nearly full one, each line kept

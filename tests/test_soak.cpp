@@ -123,7 +123,15 @@ void teleport(soak_rng& r) {
     case 2:   // a game as its scene's hotspot opens it
         return_program = "scene";
         {
-            static const char* const built[] = {"nim2d", "nim3d", "cans", "boxes", "dom"};
+            // one built game a line, in the order of the games table
+            static const char* const built[] = {
+                "nim2d",
+                "nim3d",
+                "cans",
+                "senet",
+                "boxes",
+                "dom",
+            };
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }
         program = "game";

@@ -19,6 +19,7 @@
 #include "games/cans.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "games/senet.h"
 #include "puzzles/code.h"
 #include "puzzles/coins.h"
 #include "puzzles/colours.h"
@@ -86,7 +87,7 @@ const named_frame game_table[] = {
     {"nim2d", nim2d_frame},
     {"nim3d", nim3d_frame},
     {"cans", cans_frame},
-    {"senet", not_built_game_frame},
+    {"senet", senet_frame},
     {"bs", not_built_game_frame},
     {"fn", not_built_game_frame},
     {"chess", not_built_game_frame},
@@ -341,7 +342,7 @@ void app_fill_hooks() {
     });
 
     // ---- games (saver)
-    // senet: saver("senet", senet_save)
+    saver("senet", senet_save);
     // xox: saver("xox", xox_save)
 
     // ---- rewards (what starting each resets)
