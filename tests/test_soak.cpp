@@ -162,7 +162,7 @@ std::string hand_made_progress(soak_rng& r) {
 }
 
 // The puzzles whose screens are built, for the jumps.
-const char* const soak_puzzles[] = {"lights", "swap", "coins", "code"};
+const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "seq", "soma"};
 
 void click_corner_icon() {
     harness_click((player_icon.x1 + player_icon.x2) / 2, (player_icon.y1 + player_icon.y2) / 2);
