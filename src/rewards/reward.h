@@ -36,3 +36,7 @@ extern int pursuit_state;
 extern int hg_state;
 extern int sier_state;
 extern float shower_congrats_alpha;
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void reward_reset_state();

@@ -427,3 +427,12 @@ void scene96_keypad_click() {
         hotspot_show(96, 1);
     }
 }
+
+void scene_walk_reset_state() {
+    scene_img = nullptr;
+    slide_step = 8;
+    box_progress = 0;
+    door_digits.clear();
+    for (auto& p : scene_pictures) p = nullptr;
+    for (int& n : scene_recent) n = 0;
+}

@@ -44,3 +44,7 @@ int overlay_is_visible(int n);
 
 // 1 when n is a scene number of the world (the scenes table has a row for it).
 int scene_exists(int n);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void scene_walk_reset_state();
