@@ -1,26 +1,9 @@
 #include "harness.h"
 
-#include "games/nim2d.h"
-#include "games/nim3d.h"
-#include "puzzles/lights.h"
-#include "rewards/kaleid.h"
-#include "rewards/reward.h"
-#include "shell/anims.h"
-#include "shell/buttons.h"
-#include "shell/dice.h"
-#include "shell/fades.h"
+#include "app/app.h"
+
 #include "shell/flags.h"
-#include "shell/helpers.h"
-#include "shell/movies.h"
 #include "shell/progress.h"
-#include "shell/sound.h"
-#include "shell/text.h"
-#include "shell/tutes.h"
-#include "world/game_book.h"
-#include "world/menu.h"
-#include "world/pages.h"
-#include "world/puzzle_book.h"
-#include "world/scene_walk.h"
 #include "world/title.h"
 
 #include <cstdio>
@@ -59,17 +42,6 @@ static bool harness_source(event& e) {
 
 static void prepare(int run_startup);
 
-// Every file's state goes back to its program-start values before a run, so
-// that tests sharing one process see the game as a fresh start sees it. A new
-// screen with state of its own adds its row.
-static void (*const state_resets[])() = {
-    reset_shared_state, helpers_reset_state, sound_reset_state,      fades_reset_state,
-    anims_reset_state,  movies_reset_state,  text_reset_state,       buttons_reset_state,
-    dice_reset_state,   tutes_reset_state,   progress_reset_state,   title_reset_state,
-    scene_walk_reset_state, pages_reset_state, menu_reset_state,     game_book_reset_state,
-    puzzle_book_reset_state, reward_reset_state, lights_reset_state, nim2d_reset_state,
-    nim3d_reset_state,  kaleid_reset_state,
-};
 
 void harness_start_in(const std::string& folder) {
     dir = folder;
@@ -106,14 +78,15 @@ static void prepare(int run_startup) {
     platform_reset_input();
     platform_set_exit_handler([](int code) { throw program_ended{code}; });
     platform_use_virtual_clock(1);
-    platform_set_wall_clock(1767225600000LL);   // the same seed every run
+    platform_set_wall_clock(20261226LL);   // the same seed every run
     platform_use_manual_ticks(1);
     platform_set_event_source(harness_source);
     platform_reset_drawing();
     platform_stop_all_channels();
-    for (auto reset : state_resets) reset();
+    app_reset_state();
+    app_fill_hooks();
     if (run_startup) {
-        startup(nullptr);
+        app_startup(nullptr);
         // Window events of the start-up are not the test's input.
         while (poll_event().id != EVENT_NONE) {
         }

@@ -108,6 +108,9 @@ void queue_input(soak_rng& r) {
     }
 }
 
+// The puzzles whose screens are built, for the jumps.
+const char* const soak_puzzles[] = {"lights", "swap", "coins", "code"};
+
 // Jumps along the ways the world itself offers, so that a short run still
 // reaches the far screens: a walk to some scene, or the corner icon's menu.
 void teleport(soak_rng& r) {
@@ -119,12 +122,15 @@ void teleport(soak_rng& r) {
         break;
     case 2:   // a game as its scene's hotspot opens it
         return_program = "scene";
-        game_name = r.chance(50) ? "nim2d" : "nim3d";
+        {
+            static const char* const built[] = {"nim2d", "nim3d", "cans", "boxes"};
+            game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
+        }
         program = "game";
         break;
     case 3:   // a puzzle as its scene opens it
         return_program = "scene";
-        puzzle_name = "lights";
+        puzzle_name = soak_puzzles[r.range(0, int(sizeof soak_puzzles / sizeof soak_puzzles[0]) - 1)];
         program = "puzzle";
         break;
     case 4:   // the books, as the menu opens them

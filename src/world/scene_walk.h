@@ -45,6 +45,10 @@ int overlay_is_visible(int n);
 // 1 when n is a scene number of the world (the scenes table has a row for it).
 int scene_exists(int n);
 
+// The world changes of the solved puzzles, which the progress file does not
+// keep; the loader re-makes them after reading the flags.
+void world_reapply_solved();
+
 // Puts every value of this file back as it is at program start (for a new
 // run in the same process).
 void scene_walk_reset_state();
