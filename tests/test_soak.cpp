@@ -164,6 +164,9 @@ std::string hand_made_progress(soak_rng& r) {
 // The puzzles whose screens are built, for the jumps.
 const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "seq", "soma"};
 
+// Set by a jump: the character to pick once the program has started again.
+int pick_after_restart = 0;
+
 void click_corner_icon() {
     harness_click((player_icon.x1 + player_icon.x2) / 2, (player_icon.y1 + player_icon.y2) / 2);
 }
@@ -212,15 +215,10 @@ void teleport(soak_rng& r) {
         }
         start_reward();
         break;
-    case 6:   // a player picked on the character choice with a file brought along
+    case 6:   // the program started again and a player picked with a file brought along
         harness_write_file(player_icon.name + ".txt", hand_made_progress(r));
         for (int k = 1; k <= 6; k++)
-            if (player_icon.name == icons_table[k].name) {
-                program = "icons";
-                icons_state = 1;
-                const icons_row_type& row = icons_table[k];
-                harness_click((row.x1 + row.x2) / 2, (row.y1 + row.y2) / 2);
-            }
+            if (player_icon.name == icons_table[k].name) pick_after_restart = k;
         break;
     default:   // the corner icon's menu
         click_corner_icon();
@@ -351,6 +349,19 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
                 failure = ask_the_screen(watch, seed);
                 watch = dead_end_watch{};
                 harness_set_refill(refill);
+            }
+            if (pick_after_restart) {
+                // A fresh start in the same folder, straight to the choice.
+                const icons_row_type& row = icons_table[pick_after_restart];
+                pick_after_restart = 0;
+                std::string keep = harness_dir();
+                harness_start_in(keep);
+                progress_reset_values();
+                harness_set_refill(refill);
+                watch = dead_end_watch{};
+                program = "icons";
+                icons_state = 1;
+                harness_click((row.x1 + row.x2) / 2, (row.y1 + row.y2) / 2);
             }
         } catch (const program_ended& e) {
             if (e.code != 0) {
