@@ -119,12 +119,15 @@ void teleport(soak_rng& r) {
         break;
     case 2:   // a game as its scene's hotspot opens it
         return_program = "scene";
-        game_name = r.chance(50) ? "nim2d" : "nim3d";
+        {
+            static const char* const games_built[] = {"nim2d", "nim3d", "fn"};
+            game_name = games_built[r.range(0, 2)];
+        }
         program = "game";
         break;
     case 3:   // a puzzle as its scene opens it
         return_program = "scene";
-        puzzle_name = "lights";
+        puzzle_name = r.chance(50) ? "lights" : "sums";
         program = "puzzle";
         break;
     case 4:   // the books, as the menu opens them

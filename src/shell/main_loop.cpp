@@ -1,9 +1,11 @@
 // Start-up, the main loop, its event and key handling, and the screen dispatch.
 #include <cstdlib>
 
+#include "games/fn.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "puzzles/lights.h"
+#include "puzzles/sums.h"
 #include "rewards/kaleid.h"
 #include "rewards/reward.h"
 #include "shell/anims.h"
@@ -171,6 +173,8 @@ static void run_game_frame() {
         nim2d_frame();
     else if (game_name == "nim3d")
         nim3d_frame();
+    else if (game_name == "fn")
+        fn_frame();
     else if (game_current_index() != 0)
         not_built_game_frame();
     // the other games join this list in the fixed order as they are built:
@@ -181,7 +185,9 @@ static void run_game_frame() {
 static void run_puzzle_frame() {
     // fixed order: oct, queens, hexagon2, cubes, sums, lights, colours, pairs,
     // words, swap, soma, hidden, coins, code, tunes, seq
-    if (puzzle_name == "lights")
+    if (puzzle_name == "sums")
+        sums_frame();
+    else if (puzzle_name == "lights")
         lights_frame();
     else if (puzzle_current_index() != 0)
         not_built_puzzle_frame();

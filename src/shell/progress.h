@@ -69,3 +69,6 @@ extern void (*progress_go_to_scene)(int n);
 
 // Puts the carried values back to their start values (tests).
 void progress_reset_values();
+
+// 1 when the text is exactly eight "0"/"1" characters (the sums targets line).
+int progress_valid_sums_found(const std::string& text);
