@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "games/boxes.h"
 #include "games/fn.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "games/cans.h"
 #include "harness.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
@@ -135,10 +137,16 @@ int main(int argc, char** argv) {
         {"scene 40", [] { program = "scene"; go_to_scene(40); }, nullptr},
         {"scene 78", [] { program = "scene"; go_to_scene(78); }, nullptr},
         {"puzzle lights", [] { program = "puzzle"; puzzle_name = "lights"; }, nullptr},
+        {"puzzle swap", [] { program = "puzzle"; puzzle_name = "swap"; }, nullptr},
+        {"puzzle coins", [] { program = "puzzle"; puzzle_name = "coins"; }, nullptr},
+        {"puzzle code", [] { program = "puzzle"; puzzle_name = "code"; }, nullptr},
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
         {"puzzle sums", [] { program = "puzzle"; puzzle_name = "sums"; }, nullptr},
         {"game fn", [] { program = "game"; game_name = "fn"; }, nullptr},
+        {"puzzle words", [] { program = "puzzle"; puzzle_name = "words"; }, nullptr},
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
+        {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
+        {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
@@ -202,6 +210,49 @@ int main(int argc, char** argv) {
         wizards.push_back({"nim3d", worst});
     }
     wizards.push_back({"fn", fn_slowest_wizard_ms(1000)});
+
+    {
+        // Every total with random cans gone and every opening.
+        double worst = 0;
+        seed_rnd(17);
+        for (int trial = 0; trial < 2000; trial++) {
+            for (int k = 1; k <= 20; k++) cans_list[k].visible = rand_int(0, 2) == 0;
+            cans_total = rand_int(0, 26);
+            cans_opening = rand_int(1, 5);
+            cans_beaten_openings = trial % 7 == 0 ? "1234" : "";
+            auto a = std::chrono::steady_clock::now();
+            volatile int k = cans_choose_can();
+            (void)k;
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+        }
+        wizards.push_back({"cans", worst});
+    }
+    {
+        // Positions from an empty board to a nearly full one, each line kept
+        // only when it completes no box (as in play after the greedy takes).
+        double worst = 0;
+        seed_rnd(24);
+        for (int game = 0; game < 20; game++) {
+            for (auto& row : boxes_h_lines)
+                for (int& l : row) l = 0;
+            for (auto& row : boxes_v_lines)
+                for (int& l : row) l = 0;
+            for (auto& row : boxes_owners)
+                for (int& o : row) o = 0;
+            for (int step = 0; step < 60; step++) {
+                int kind, r, c;
+                auto a = std::chrono::steady_clock::now();
+                boxes_take_all(2, 0);
+                boxes_wizard_choice(kind, r, c);
+                worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+                if (kind == 0) break;
+                int& line = kind == 1 ? boxes_h_lines[r][c] : boxes_v_lines[r][c];
+                line = 1;
+                boxes_claim_boxes(1);
+            }
+        }
+        wizards.push_back({"boxes", worst});
+    }
 
     std::printf("%-34s %-13s %10s %10s %8s\n", "screen", "input", "median ms", "worst ms", "x floor");
     FILE* out = std::fopen(csv.c_str(), "w");

@@ -1,13 +1,61 @@
-// Fuzzes the shared reader and checks that every puzzle's save file restore
-// goes through: a damaged file must count as no file.
+// Fuzzes the shared reader and each puzzle's restore of its own save file:
+// a damaged file must count as no file, and whatever a restore accepts must
+// be a board the puzzle can use.
 #include "fuzz_common.h"
+#include "puzzles/code.h"
 #include "puzzles/puzzle_frame.h"
+#include "puzzles/swap.h"
+#include "puzzles/words.h"
+#include "world/title.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     harness_start(0);
+    player_icon.name = "fuzz";
     puzzle_write_lines("seed.txt", {"3", "1", "2", "-7", "2147483647"});
     fuzz_copy_seed("seed.txt", "save");
+    std::vector<std::string> swap_seed = {"62"};
+    for (int i = 1; i <= swap_count; i++) swap_seed.push_back(std::to_string(swap_count + 1 - i));
+    puzzle_write_lines("swap_seed.txt", swap_seed);
+    fuzz_copy_seed("swap_seed.txt", "swap");
+    std::vector<std::string> code_seed;
+    for (int i = 1; i <= code_tiles; i++) {
+        code_seed.push_back(std::to_string(i % 4));
+        code_seed.push_back(std::to_string(i % 3 ? i : 0));
+    }
+    puzzle_write_lines("code_seed.txt", code_seed);
+    fuzz_copy_seed("code_seed.txt", "code");
+    std::vector<std::string> words_seed;
+    for (int i = 1; i <= words_count; i++) words_seed.push_back(i % 3 ? "0" : "1");
+    puzzle_write_lines("words_seed.txt", words_seed);
+    fuzz_copy_seed("words_seed.txt", "words");
     return 0;
+}
+
+static void check_swap() {
+    if (!swap_restore()) return;
+    std::vector<int> v(swap_order, swap_order + swap_count + 1);
+    if (!puzzle_values_permutation(v, 1, swap_count)) std::abort();
+    int known = 0;
+    for (int k = 1; k <= swap_picture_table_count; k++) known |= swap_picture_table[k] == swap_picture_number;
+    if (!known) std::abort();
+}
+
+static void check_code() {
+    if (!code_restore()) return;
+    std::vector<int> seen(code_tiles + 1, 0);
+    for (int i = 1; i <= code_tiles; i++) {
+        if (code_rotations[i] < 0 || code_rotations[i] > 3 || code_board[i] < 0 || code_board[i] > code_tiles)
+            std::abort();
+        if (code_board[i] && seen[code_board[i]]++) std::abort();
+    }
+    code_is_nearly_solved();
+}
+
+static void check_words() {
+    if (!words_restore()) return;
+    for (int i = 1; i <= words_count; i++)
+        if (words_solved[i] != 0 && words_solved[i] != 1) std::abort();
+    if (words_current < 1 || words_current > words_count || words_answer != words_answers[words_current]) std::abort();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -22,5 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<std::string> lines;
         puzzle_read_lines("save.txt", count, lines);
     }
+    fuzz_write(puzzle_save_path("swap"), data, size);
+    check_swap();
+    fuzz_write(puzzle_save_path("code"), data, size);
+    check_code();
+    fuzz_write(puzzle_save_path("words"), data, size);
+    check_words();
     return 0;
 }

@@ -1,3 +1,3 @@
-#include "shell/state.h"
+#include "app/app.h"
 
-int main(int argc, char** argv) { return game_main(argc, argv); }
+int main(int argc, char** argv) { return app_main(argc, argv); }

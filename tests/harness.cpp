@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include "app/app.h"
+
 #include "shell/flags.h"
 #include "shell/progress.h"
 #include "world/title.h"
@@ -78,8 +80,9 @@ static void prepare(int run_startup) {
     platform_use_manual_ticks(1);
     platform_set_event_source(harness_source);
     reset_shared_state();
+    app_fill_hooks();
     if (run_startup) {
-        startup(nullptr);
+        app_startup(nullptr);
         // Window events of the start-up are not the test's input.
         while (poll_event().id != EVENT_NONE) {
         }

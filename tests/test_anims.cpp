@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "harness.h"
-#include "shell/anims.h"
+#include "world/anims.h"
 #include "shell/progress.h"
 #include "shell/state.h"
 #include "shell/tables.h"

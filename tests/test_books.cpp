@@ -143,7 +143,7 @@ TEST_F(books, puzzle_book_reset_rules) {
         puzzle_book_rules[n].loaded = f_loaded;
         puzzle_book_rules[n].load = f_load;
         puzzle_book_rules[n].reset = f_reset;
-        if (puzzle_book_rules[n].solved) puzzle_book_rules[n].solved = f_solved;
+        puzzle_book_rules[n].solved = f_solved;
     }
     struct {
         const char* name;

@@ -5,7 +5,12 @@
 #include <filesystem>
 #include <set>
 
+#include "app/app.h"
 #include "harness.h"
+#include "puzzles/puzzle_frame.h"
+#include "puzzles/code.h"
+#include "puzzles/swap.h"
+#include "puzzles/words.h"
 #include "shell/display.h"
 #include "shell/flags.h"
 #include "shell/progress.h"
@@ -107,7 +112,7 @@ TEST(damaged_files, options_and_refresh) {
             harness_start(0);
             if (v.present) harness_write_file(file, v.content);
             try {
-                startup(nullptr);
+                app_startup(nullptr);
                 harness_pass(5);
             } catch (const program_ended& e) {
                 FAIL() << "ended with status " << e.code;
@@ -171,6 +176,77 @@ TEST(damaged_files, text_pages) {
             FAIL() << "ended with status " << e.code;
         }
         EXPECT_LE(text_lines_count, max_text_lines);
+    }
+}
+
+// The puzzles' own save files: each row makes a good file by playing, then
+// every damaged version is restored through the puzzle's first frame, which
+// must come up with a board that holds together.
+struct puzzle_save_case {
+    const char* puzzle;
+    void (*unload)();        // the puzzle forgets it was loaded in this run
+    int (*board_ok)();       // the board in memory holds together
+};
+
+int swap_board_ok() {
+    std::vector<int> v(swap_order, swap_order + swap_count + 1);
+    int picture_ok = 0;
+    for (int k = 1; k <= swap_picture_table_count; k++) picture_ok |= swap_picture_table[k] == swap_picture_number;
+    return picture_ok && puzzle_values_permutation(v, 1, swap_count);
+}
+
+int code_board_ok() {
+    std::vector<int> seen(code_tiles + 1, 0);
+    for (int i = 1; i <= code_tiles; i++) {
+        if (code_rotations[i] < 0 || code_rotations[i] > 3 || code_board[i] < 0 || code_board[i] > code_tiles) return 0;
+        if (code_board[i] && seen[code_board[i]]++) return 0;
+    }
+    return 1;
+}
+
+int words_board_ok() {
+    for (int i = 1; i <= words_count; i++)
+        if (words_solved[i] != 0 && words_solved[i] != 1) return 0;
+    return words_current >= 1 && words_current <= words_count && words_answer == words_answers[words_current];
+}
+
+const puzzle_save_case puzzle_save_cases[] = {
+    {"words", [] { words_bgd_img = nullptr; }, words_board_ok},
+    {"swap", [] { swap_tiles_img = nullptr; }, swap_board_ok},
+    {"code", [] { code_sign_img = nullptr; }, code_board_ok},
+};
+
+TEST(damaged_files, puzzle_save_files) {
+    for (const puzzle_save_case& pc : puzzle_save_cases) {
+        harness_start();
+        harness_give_character("tester");
+        std::string path = puzzle_save_path(pc.puzzle);
+        pc.unload();
+        puzzle_name = pc.puzzle;
+        program = "puzzle";
+        harness_pass(2);
+        save_progress();
+        std::string good = harness_read_file(path);
+        ASSERT_FALSE(good.empty()) << pc.puzzle;
+        for (const variant& v : damage(good)) {
+            SCOPED_TRACE(std::string(pc.puzzle) + ": " + v.name);
+            std::set<std::string> before = folder_listing();
+            delete_file(path);
+            if (v.present) harness_write_file(path, v.content);
+            pc.unload();
+            program = "puzzle";
+            puzzle_name = pc.puzzle;
+            try {
+                harness_pass(2);
+                EXPECT_EQ(pc.board_ok(), 1);
+                play_a_little();
+                save_progress();
+            } catch (const program_ended& e) {
+                FAIL() << "ended with status " << e.code << " on screen " << program;
+            }
+            for (const std::string& f : folder_listing())
+                if (!before.count(f)) EXPECT_EQ(left(f, 6), "tester") << f;
+        }
     }
 }
 

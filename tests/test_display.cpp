@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "harness.h"
 #include "shell/display.h"
 
@@ -121,7 +122,7 @@ TEST_F(settings_files, refresh_override) {
 
 TEST_F(settings_files, refresh_rate_no_mode_has_opens_the_window) {
     harness_write_file("refresh.txt", "13\r\n");
-    startup(nullptr);
+    app_startup(nullptr);
     EXPECT_EQ(desktop_hz, 13);
     EXPECT_EQ(display_depth(), 0);
     EXPECT_EQ(display_width(), 1024);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ void set_board(const std::vector<std::string>& rows) {
         }
 }
 
-const std::vector<std::string> empty_rows(9, ".........");
+struct fn_move {
+    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+};
 
 int count_of(int value) {
     int n = 0;
@@ -274,6 +277,97 @@ TEST(fn_rules, the_wizard_with_no_move_passes) {
     EXPECT_EQ(fn_arrow_from_row, 0);
 }
 
+namespace {
+
+// The value of the Wizard's best move by the plain two-ply search, every
+// reply of every candidate looked at.
+int reference_value(int wizard, int& candidates) {
+    int player = 3 - wizard, best = -1000001;
+    candidates = 0;
+    for (int r = 1; r <= 9; r++)
+        for (int c = 1; c <= 9; c++)
+            for (int r2 = 1; r2 <= 9; r2++)
+                for (int c2 = 1; c2 <= 9; c2++) {
+                    if ((r == r2) == (c == c2) || !fn_try_move(r, c, r2, c2, wizard)) continue;
+                    candidates++;
+                    uint8_t before[11][11];
+                    std::memcpy(before, fn_board, sizeof before);
+                    fn_make_move(r, c, r2, c2, fn_board[r][c]);
+                    int reply = -1000001;
+                    for (int a = 1; a <= 9; a++)
+                        for (int b = 1; b <= 9; b++)
+                            for (int a2 = 1; a2 <= 9; a2++)
+                                for (int b2 = 1; b2 <= 9; b2++) {
+                                    if ((a == a2) == (b == b2) || !fn_try_move(a, b, a2, b2, player)) continue;
+                                    int piece = fn_board[a][b];
+                                    fn_make_move(a, b, a2, b2, piece);
+                                    reply = std::max(reply, fn_signed_evaluation(player));
+                                    fn_unmake_move(a, b, a2, b2, piece);
+                                }
+                    best = std::max(best, -reply);
+                    std::memcpy(fn_board, before, sizeof before);
+                }
+    return best;
+}
+
+}  // namespace
+
+TEST(fn_rules, the_wizard_always_takes_a_move_of_the_full_searchs_best_value) {
+    // Positions from random play, both sides, the Wizard on either.
+    int checked = 0;
+    for (uint32_t seed = 1; seed <= 12; seed++) {
+        seed_rnd(seed);
+        std::memset(fn_board, 255, sizeof fn_board);
+        fn_reset();
+        for (int ply = 0; ply < 24 && fn_king_status() == 0; ply++) {
+            int mover = ply % 2 + 1;
+            if (ply % 3 == 2) {
+                fn_player_side = 3 - mover;
+                int candidates = 0;
+                int want = reference_value(mover, candidates);
+                if (candidates == 0) break;
+                uint8_t before[11][11];
+                std::memcpy(before, fn_board, sizeof before);
+                fn_wizard_move();
+                ASSERT_NE(fn_arrow_from_row, 0);
+                fn_move m{fn_arrow_from_row, fn_arrow_from_col, fn_arrow_to_row, fn_arrow_to_col};
+                // The value of the move it chose, by the plain search again.
+                std::memcpy(fn_board, before, sizeof before);
+                uint8_t only[11][11];
+                std::memcpy(only, fn_board, sizeof only);
+                fn_make_move(m.r1, m.c1, m.r2, m.c2, fn_board[m.r1][m.c1]);
+                int reply = -1000001;
+                for (int a = 1; a <= 9; a++)
+                    for (int b = 1; b <= 9; b++)
+                        for (int a2 = 1; a2 <= 9; a2++)
+                            for (int b2 = 1; b2 <= 9; b2++) {
+                                if ((a == a2) == (b == b2) || !fn_try_move(a, b, a2, b2, 3 - mover)) continue;
+                                int piece = fn_board[a][b];
+                                fn_make_move(a, b, a2, b2, piece);
+                                reply = std::max(reply, fn_signed_evaluation(3 - mover));
+                                fn_unmake_move(a, b, a2, b2, piece);
+                            }
+                EXPECT_EQ(-reply, want) << "seed " << seed << " ply " << ply;
+                checked++;
+                std::memcpy(fn_board, only, sizeof only);
+            } else {
+                // a random legal move
+                std::vector<fn_move> moves;
+                for (int r = 1; r <= 9; r++)
+                    for (int c = 1; c <= 9; c++)
+                        for (int r2 = 1; r2 <= 9; r2++)
+                            for (int c2 = 1; c2 <= 9; c2++)
+                                if ((r == r2) != (c == c2) && fn_try_move(r, c, r2, c2, mover))
+                                    moves.push_back({r, c, r2, c2});
+                if (moves.empty()) break;
+                fn_move m = moves[rand_int(0, int(moves.size()) - 1)];
+                fn_make_move(m.r1, m.c1, m.r2, m.c2, fn_board[m.r1][m.c1]);
+            }
+        }
+    }
+    EXPECT_GT(checked, 40);
+}
+
 // ---------------------------------------------------------------- the screen
 
 namespace {
@@ -281,9 +375,6 @@ namespace {
 int square_x(int c) { return fn_x0 + fn_cell * (c - 1) + fn_cell / 2; }
 int square_y(int r) { return fn_y0 + fn_cell * (r - 1) + fn_cell / 2; }
 
-struct fn_move {
-    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
-};
 
 // The move the Wizard's own search would make for the player's side.
 fn_move searched_move() {

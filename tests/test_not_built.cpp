@@ -30,9 +30,9 @@ TEST(not_built, a_puzzle_scene_leaves_to_the_walk_on_a_right_click) {
 TEST(not_built, a_game_leaves_to_its_scene) {
     harness_start();
     player_icon.name = "tester";
-    go_to_scene(87);
+    go_to_scene(96);
     program = "game";
-    game_name = "boxes";
+    game_name = "links";
     harness_pass(2);
     EXPECT_EQ(pointer_on, 1);
     harness_click(600, 400, 2);

@@ -7,6 +7,7 @@
 #include "harness.h"
 #include "games/fn.h"
 #include "puzzles/sums.h"
+#include "puzzles/words.h"
 #include "shell/progress.h"
 #include "world/title.h"
 
@@ -19,6 +20,7 @@ TEST(resume_screens, a_progress_file_saved_inside_a_screen_reopens_it) {
     } cases[] = {
         {"puzzle", "sums", [] { sums_bgd_img = nullptr; }, [] { return sums_bgd_img != nullptr; }},
         {"game", "fn", [] { fn_board_img = nullptr; }, [] { return fn_board_img != nullptr; }},
+        {"puzzle", "words", [] { words_bgd_img = nullptr; }, [] { return words_bgd_img != nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

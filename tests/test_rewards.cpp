@@ -12,6 +12,7 @@
 #include "harness.h"
 #include "rewards/kaleid.h"
 #include "rewards/reward.h"
+#include "shell/tables.h"
 #include "shell/display.h"
 #include "shell/sound.h"
 #include "shell/state.h"
@@ -77,25 +78,25 @@ TEST_F(rewards, caption_beyond_the_file_or_without_it_is_empty) {
     EXPECT_EQ(program, "game");
 }
 
-TEST_F(rewards, start_resets_only_the_entry_states_of_its_reward) {
-    const struct {
-        const char* game;
-        int movie, pursuit, hg, sier;
-        float shower;
-    } cases[] = {
-        {"boxes", 0, 5, 5, 5, 0.25f}, {"senet", 5, 0, 5, 5, 0.25f}, {"fn", 5, 5, 0, 5, 0.25f},
-        {"links", 5, 5, 5, 0, 0.25f}, {"chess", 5, 5, 5, 5, 1.0f},  {"cans", 5, 5, 5, 5, 0.25f},
-    };
-    for (const auto& c : cases) {
-        movie_state = pursuit_state = hg_state = sier_state = 5;
-        shower_congrats_alpha = 0.25f;
-        game_name = c.game;
+// Each row's entry reset runs when that reward starts, and only then.
+int entry_resets_run[reward_count + 1];
+template <int I>
+void record_entry_reset() {
+    entry_resets_run[I]++;
+}
+
+TEST_F(rewards, start_resets_only_the_entry_state_of_its_reward) {
+    reward_entry_reset[4] = record_entry_reset<4>;    // senet's pursuit
+    reward_entry_reset[16] = record_entry_reset<16>;  // links's sier
+    for (const char* game : {"boxes", "senet", "links", "cans"}) {
+        std::fill(std::begin(entry_resets_run), std::end(entry_resets_run), 0);
+        movie_state = 5;
+        game_name = game;
         start_reward();
-        EXPECT_EQ(movie_state, c.movie) << c.game;
-        EXPECT_EQ(pursuit_state, c.pursuit) << c.game;
-        EXPECT_EQ(hg_state, c.hg) << c.game;
-        EXPECT_EQ(sier_state, c.sier) << c.game;
-        EXPECT_EQ(shower_congrats_alpha, c.shower) << c.game;
+        int row = reward_row(game);
+        EXPECT_EQ(movie_state, reward_table[row].screen == "movie" ? 0 : 5) << game;
+        for (int i = 1; i <= reward_count; i++)
+            EXPECT_EQ(entry_resets_run[i], i == row && reward_entry_reset[i] ? 1 : 0) << game << " row " << i;
     }
 }
 
@@ -296,8 +297,11 @@ TEST_F(rewards, kaleid_runs_as_the_cans_reward_and_returns) {
     EXPECT_NE(centre, 0u);
     EXPECT_EQ(harness_pixel(700, 500) & 0xFFFFFF, 0u);
     harness_shot("kaleid.png");
+    // The cans stand in scene 38, which opens the pairs puzzle until it is solved.
+    for (int i = 1; i < max_puzzles; i++)
+        if (puzzles[i].name == "pairs") puzzles[i].solved = 1;
     harness_click(600, 400, 2);
-    harness_settle();
+    harness_drain();   // up to the pass that leaves, before the game's own frame
     EXPECT_EQ(program, "game");
     EXPECT_EQ(pointer_on, 1);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "shell/anims.h"
+#include "world/anims.h"
 #include "shell/display.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

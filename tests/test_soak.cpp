@@ -108,6 +108,9 @@ void queue_input(soak_rng& r) {
     }
 }
 
+// The puzzles whose screens are built, for the jumps.
+const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "sums", "words"};
+
 // Jumps along the ways the world itself offers, so that a short run still
 // reaches the far screens: a walk to some scene, or the corner icon's menu.
 void teleport(soak_rng& r) {
@@ -120,14 +123,14 @@ void teleport(soak_rng& r) {
     case 2:   // a game as its scene's hotspot opens it
         return_program = "scene";
         {
-            static const char* const games_built[] = {"nim2d", "nim3d", "fn"};
-            game_name = games_built[r.range(0, 2)];
+            static const char* const built[] = {"nim2d", "nim3d", "cans", "boxes", "fn"};
+            game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }
         program = "game";
         break;
     case 3:   // a puzzle as its scene opens it
         return_program = "scene";
-        puzzle_name = r.chance(50) ? "lights" : "sums";
+        puzzle_name = soak_puzzles[r.range(0, int(sizeof soak_puzzles / sizeof soak_puzzles[0]) - 1)];
         program = "puzzle";
         break;
     case 4:   // the books, as the menu opens them

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "shell/anims.h"
+#include "world/anims.h"
 #include "shell/display.h"
 #include "shell/progress.h"
 #include "shell/sound.h"
@@ -257,9 +257,11 @@ TEST_F(title, corner_icon_opens_the_menu_and_keeps_the_way_back) {
     // A piece of a jigsaw being dragged hides the icon.
     program = "puzzle";
     puzzle_name = "oct";
-    oct_drag_piece = 2;
+    static int dragging = 0;
+    walk_questions.oct_dragging = [] { return dragging; };
+    dragging = 2;
     EXPECT_EQ(mouse_over_player_icon(), 0);
-    oct_drag_piece = 0;
+    dragging = 0;
     EXPECT_EQ(mouse_over_player_icon(), 1);
 
     // Away from the icon a click is left alone.

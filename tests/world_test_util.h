@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "shell/flags.h"
 #include "shell/progress.h"
 #include "shell/tables.h"
@@ -64,6 +65,7 @@ protected:
         folder = fresh_folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         data_dir = folder + "no_resources/";
         user_dir = folder;
+        app_fill_hooks();
         build_world_tables();
         player_icon.name = "Tester";
         program = "title";

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/drive_script.h"
+#include "app/app.h"
 #include "shell/state.h"
 
 static int usage() {
@@ -60,5 +61,5 @@ int main(int argc, char** argv) {
     platform_use_virtual_clock(1);
     platform_use_manual_ticks(1);
     drive_install(*in, started_in);
-    return game_main(argc > 0 ? 1 : 0, argv);
+    return app_main(argc > 0 ? 1 : 0, argv);
 }

@@ -205,70 +205,71 @@ int fn_path_clear(int king_row, int king_col, const char* kind, int n) {
     return 0;
 }
 
-// +3 (or -3) for a line through (r, c) where one neighbour holds `flank`
-// and the opposite neighbour is empty.
-static int fn_open_flank(int r, int c, int dr, int dc, int flank) {
-    uint8_t a = fn_board[r - dr][c - dc], b = fn_board[r + dr][c + dc];
-    return (a == flank && b == 0) || (b == flank && a == 0);
+// The evaluation with the king's square known, in one pass over the board.
+static int fn_evaluate_at(int kr, int kc) {
+    if (kr == 1 || kr == 9 || kc == 1 || kc == 9) return 10000;
+    int row_pieces[10] = {}, col_pieces[10] = {};
+    int flanks = 0, pieces = 0;
+    for (int r = 1; r <= 9; r++) {
+        const uint8_t* up = fn_board[r - 1];
+        const uint8_t* row = fn_board[r];
+        const uint8_t* down = fn_board[r + 1];
+        for (int c = 1; c <= 9; c++) {
+            uint8_t v = row[c];
+            if (!v) continue;
+            row_pieces[r]++;
+            col_pieces[c]++;
+            if (v == 1) {
+                // A sword with a helmet (the king counting as one) on one side
+                // of a line and an empty square on the other.
+                uint8_t w = row[c - 1], e = row[c + 1], n = up[c], s = down[c];
+                flanks += ((w == 2 || w == 3) && e == 0) || ((e == 2 || e == 3) && w == 0);
+                flanks += ((n == 2 || n == 3) && s == 0) || ((s == 2 || s == 3) && n == 0);
+                pieces -= 10;
+            } else if (v == 2) {
+                uint8_t w = row[c - 1], e = row[c + 1], n = up[c], s = down[c];
+                flanks -= (w == 1 && e == 0) || (e == 1 && w == 0);
+                flanks -= (n == 1 && s == 0) || (s == 1 && n == 0);
+                pieces += 10;
+            }
+        }
+    }
+    if (row_pieces[kr] == 1 || col_pieces[kc] == 1) return 1000;
+    int up = 1, down = 1, left = 1, right = 1;
+    for (int r = 1; r < kr && up; r++) up = fn_board[r][kc] == 0;
+    for (int r = kr + 1; r <= 9 && down; r++) down = fn_board[r][kc] == 0;
+    for (int c = 1; c < kc && left; c++) left = fn_board[kr][c] == 0;
+    for (int c = kc + 1; c <= 9 && right; c++) right = fn_board[kr][c] == 0;
+    if (up || down || left || right) return 500;
+
+    uint8_t n = fn_board[kr - 1][kc], s = fn_board[kr + 1][kc], w = fn_board[kr][kc - 1], e = fn_board[kr][kc + 1];
+    int next_to_king = (n == 1) + (s == 1) + (w == 1) + (e == 1);
+    if (next_to_king == 4) return -10000;
+    if (next_to_king == 3 && (n == 0 || s == 0 || w == 0 || e == 0)) return -1000;
+
+    int sum = 3 * flanks + pieces;
+    if (next_to_king == 1) sum -= 4;
+    else if (next_to_king == 2) sum -= 10;
+    else if (next_to_king == 3) sum -= 100;
+    for (int k = 1; k <= 9; k++) {
+        if (row_pieces[k] == 0) sum += 10 + (fn_path_clear(kr, kc, "row", k) ? 200 : 0);
+        if (col_pieces[k] == 0) sum += 10 + (fn_path_clear(kr, kc, "col", k) ? 200 : 0);
+    }
+    return sum;
 }
 
 int fn_evaluate() {
     int kr, kc;
     if (!fn_find_king(kr, kc)) return 0;
-    if (kr == 1 || kr == 9 || kc == 1 || kc == 9) return 10000;
-
-    int row_pieces[10] = {}, col_pieces[10] = {};
-    for (int r = 1; r <= 9; r++)
-        for (int c = 1; c <= 9; c++)
-            if (fn_board[r][c]) {
-                row_pieces[r]++;
-                col_pieces[c]++;
-            }
-    if (row_pieces[kr] == 1 || col_pieces[kc] == 1) return 1000;
-    int up = 1, down = 1, left = 1, right = 1;
-    for (int r = 1; r < kr; r++) up &= fn_board[r][kc] == 0;
-    for (int r = kr + 1; r <= 9; r++) down &= fn_board[r][kc] == 0;
-    for (int c = 1; c < kc; c++) left &= fn_board[kr][c] == 0;
-    for (int c = kc + 1; c <= 9; c++) right &= fn_board[kr][c] == 0;
-    if (up || down || left || right) return 500;
-
-    int next_to_king = (fn_board[kr - 1][kc] == 1) + (fn_board[kr + 1][kc] == 1) + (fn_board[kr][kc - 1] == 1) +
-                       (fn_board[kr][kc + 1] == 1);
-    if (next_to_king == 4) return -10000;
-    if (next_to_king == 3) {
-        int fourth_empty = fn_board[kr - 1][kc] == 0 || fn_board[kr + 1][kc] == 0 || fn_board[kr][kc - 1] == 0 ||
-                           fn_board[kr][kc + 1] == 0;
-        if (fourth_empty) return -1000;
-    }
-
-    int s = 0;
-    // Swords threatened by a helmet, the king counting as one here.
-    fn_board[kr][kc] = 2;
-    for (int r = 1; r <= 9; r++)
-        for (int c = 1; c <= 9; c++)
-            if (fn_board[r][c] == 1) s += 3 * (fn_open_flank(r, c, 0, 1, 2) + fn_open_flank(r, c, 1, 0, 2));
-    fn_board[kr][kc] = 3;
-    for (int r = 1; r <= 9; r++)
-        for (int c = 1; c <= 9; c++) {
-            uint8_t v = fn_board[r][c];
-            if (v == 2) s += 10 - 3 * (fn_open_flank(r, c, 0, 1, 1) + fn_open_flank(r, c, 1, 0, 1));
-            else if (v == 1) s -= 10;
-        }
-    if (next_to_king == 1) s -= 4;
-    else if (next_to_king == 2) s -= 10;
-    else if (next_to_king == 3) s -= 100;
-    for (int n = 1; n <= 9; n++) {
-        if (row_pieces[n] == 0) s += 10 + (fn_path_clear(kr, kc, "row", n) ? 200 : 0);
-        if (col_pieces[n] == 0) s += 10 + (fn_path_clear(kr, kc, "col", n) ? 200 : 0);
-    }
-    return s;
+    return fn_evaluate_at(kr, kc);
 }
 
 int fn_signed_evaluation(int side) { return side == 2 ? fn_evaluate() : -fn_evaluate(); }
 
 // Calls move(r1, c1, r2, c2, piece) for every move of the side, in the
 // Wizard's order: squares by rows from the top, then columns from the left;
-// each piece left, right, up, down, nearest square first.
+// each piece left, right, up, down, nearest square first. A call answering
+// 0 stops the walk.
 template <typename F>
 static void fn_each_move(int side, F move) {
     for (int r = 1; r <= 9; r++)
@@ -278,19 +279,63 @@ static void fn_each_move(int side, F move) {
             for (int d = 0; d < 4; d++)
                 for (int r2 = r + fn_dir_row[d], c2 = c + fn_dir_col[d]; fn_board[r2][c2] == 0;
                      r2 += fn_dir_row[d], c2 += fn_dir_col[d])
-                    move(r, c, r2, c2, piece);
+                    if (!move(r, c, r2, c2, piece)) return;
         }
 }
 
-int fn_best_reply() {
+// The search's own make and unmake: the moves come from fn_each_move, so
+// they are legal, and the king's square is kept instead of looked for.
+static int fn_search_king_row = 0, fn_search_king_col = 0;
+
+static void fn_search_make(int r1, int c1, int r2, int c2, int piece) {
+    fn_clear_captures();
+    const int side = fn_side_of(piece), opponent = 3 - side;
+    for (int d = 0; d < 4; d++) {
+        int nr = r2 + fn_dir_row[d], nc = c2 + fn_dir_col[d];
+        if (fn_board[nr][nc] != opponent) continue;
+        int far = fn_board[nr + fn_dir_row[d]][nc + fn_dir_col[d]];
+        if (far == side || (side == 2 && far == 3)) fn_record_capture(nr, nc);   // the king helps the helmets
+    }
+    fn_board[r1][c1] = 0;
+    fn_board[r2][c2] = uint8_t(piece);
+    fn_remove_captured();
+    if (piece == 3) {
+        fn_search_king_row = r2;
+        fn_search_king_col = c2;
+    }
+}
+
+static void fn_search_unmake(int r1, int c1, int r2, int c2, int piece) {
+    fn_unmake_move(r1, c1, r2, c2, piece);
+    if (piece == 3) {
+        fn_search_king_row = r1;
+        fn_search_king_col = c1;
+    }
+}
+
+static int fn_search_value(int side) {
+    int v = fn_search_king_row ? fn_evaluate_at(fn_search_king_row, fn_search_king_col) : 0;
+    return side == 2 ? v : -v;
+}
+
+// The best value of the player's replies. The walk may stop early once the
+// best found is above `limit` (the caller then knows enough) or reaches
+// 10000, above which no evaluation goes; the answer is then that value.
+static int fn_best_reply_above(int limit) {
     int result = -1000001;
     fn_each_move(fn_player_side, [&](int r1, int c1, int r2, int c2, int piece) {
-        fn_make_move(r1, c1, r2, c2, piece);
-        int value = fn_signed_evaluation(fn_player_side);
-        fn_unmake_move(r1, c1, r2, c2, piece);
+        fn_search_make(r1, c1, r2, c2, piece);
+        int value = fn_search_value(fn_player_side);
+        fn_search_unmake(r1, c1, r2, c2, piece);
         if (value > result || (value == result && rand_int(1, 4) == 1)) result = value;
+        return result <= limit && result < 10000 ? 1 : 0;
     });
     return result;
+}
+
+int fn_best_reply() {
+    fn_find_king(fn_search_king_row, fn_search_king_col);
+    return fn_best_reply_above(1000001);
 }
 
 void fn_wizard_move() {
@@ -298,9 +343,15 @@ void fn_wizard_move() {
     int best = -1000001;
     int from_r = 0, from_c = 0, to_r = 0, to_c = 0;
     fn_save_board();
+    int king_r, king_c;
+    fn_find_king(king_r, king_c);
     fn_each_move(w, [&](int r1, int c1, int r2, int c2, int piece) {
-        fn_make_move(r1, c1, r2, c2, piece);
-        int value = -fn_best_reply();
+        fn_search_king_row = king_r;
+        fn_search_king_col = king_c;
+        fn_search_make(r1, c1, r2, c2, piece);
+        // A candidate whose reply goes above -best is worse than the best:
+        // its replies need not all be looked at.
+        int value = -fn_best_reply_above(-best);
         if (value > best || (value == best && rand_int(1, 4) == 1)) {
             best = value;
             from_r = r1;
@@ -309,6 +360,7 @@ void fn_wizard_move() {
             to_c = c2;
         }
         fn_restore_board();
+        return 1;
     });
     fn_clear_captures();
     if (!from_r) return;   // no move at all: the Wizard passes

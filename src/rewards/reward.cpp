@@ -23,6 +23,7 @@ const reward_row_type reward_table[reward_count + 1] = {
 };
 
 std::string reward_caption;
+void (*reward_entry_reset[reward_count + 1])() = {};
 
 int reward_row(const std::string& game) {
     for (int i = 1; i <= reward_count; i++)
@@ -39,10 +40,7 @@ void start_reward() {
     play_music(row.music);
     program = row.screen;
     if (row.screen == "movie") movie_state = 0;
-    else if (row.screen == "pursuit") pursuit_state = 0;
-    else if (row.screen == "hg") hg_state = 0;
-    else if (row.screen == "sier") sier_state = 0;
-    else if (row.screen == "shower") shower_congrats_alpha = 1;
+    if (reward_entry_reset[i]) reward_entry_reset[i]();
     reward_caption = "";
     text_file* f = open_read(data_dir + "text/music.txt");
     if (!f) return;
@@ -61,7 +59,9 @@ int reward_check_exit() {
     pointer_on = 1;
     right_click = 0;
     stop_music();
-    program = reward_return_program;
+    // A reward resumed from a file that names no way back returns to the walk
+    // rather than to no screen at all.
+    program = reward_return_program != "" ? reward_return_program : "scene";
     return 1;
 }
 

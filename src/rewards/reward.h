@@ -30,9 +30,7 @@ int reward_check_exit();
 void reward_draw_title(picture* img);
 void reward_draw_caption();
 
-// Entry states that the start resets (owned by the rewards; the movie
-// player's movie_state is in shell/movies.h).
-extern int pursuit_state;
-extern int hg_state;
-extern int sier_state;
-extern float shower_congrats_alpha;
+// What starting a reward resets of its entry state, by row of the reward
+// table (filled by the top layer; null: the reward goes on from where it
+// was left). The movie rows reset movie_state (shell/movies.h) here.
+extern void (*reward_entry_reset[reward_count + 1])();

@@ -1,12 +1,12 @@
 #include "shell/fades.h"
 
-#include "world/scene_walk.h"
 
 #include "shell/sound.h"
 
 fadein_type fadein;
 crossfade_type crossfade;
 int chess_crossfading = 0, fn_crossfading = 0, alpha_crossfading = 0, green_door_fading = 0;
+void (*fades_go_to_scene)(int n) = nullptr;
 
 // A step is due when the clock went back or more than `delay` ms passed.
 static int step_due(int last_ms, int delay) {
@@ -174,6 +174,6 @@ void green_door_crossfade_frame() {
         delay(2000);
         pointer_on = 1;
         program = "scene";
-        go_to_scene(94);
+        if (fades_go_to_scene) fades_go_to_scene(94);
     }
 }

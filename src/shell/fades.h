@@ -26,6 +26,9 @@ struct crossfade_type {
 extern fadein_type fadein;
 extern crossfade_type crossfade;
 extern int chess_crossfading, fn_crossfading, alpha_crossfading, green_door_fading;
+// The walk's scene change that ends the green door's crossfade (go_to_scene;
+// filled by the top layer).
+extern void (*fades_go_to_scene)(int n);
 
 // The fade-in belongs to the screen running when it starts: the screen name
 // plus the puzzle or game name inside "puzzle" and "game". Another screen

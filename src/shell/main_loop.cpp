@@ -1,31 +1,13 @@
 // Start-up, the main loop, its event and key handling, and the screen dispatch.
+// What the screens do is not known here: the top layer fills the screen
+// table, the screens' own keys and the start-up step of the subsystems.
 #include <cstdlib>
 
-#include "games/fn.h"
-#include "games/nim2d.h"
-#include "games/nim3d.h"
-#include "puzzles/lights.h"
-#include "puzzles/sums.h"
-#include "rewards/kaleid.h"
-#include "rewards/reward.h"
-#include "shell/anims.h"
 #include "shell/display.h"
-#include "shell/fades.h"
-#include "shell/flags.h"
 #include "shell/helpers.h"
-#include "shell/movies.h"
-#include "shell/not_built.h"
 #include "shell/progress.h"
-#include "shell/sound.h"
 #include "shell/state.h"
 #include "shell/tables.h"
-#include "shell/tutes.h"
-#include "world/game_book.h"
-#include "world/menu.h"
-#include "world/pages.h"
-#include "world/puzzle_book.h"
-#include "world/scene_walk.h"
-#include "world/title.h"
 
 std::string program = "title";
 std::string return_program = "scene";
@@ -49,6 +31,13 @@ std::string version = "1.16";
 std::string maker_address = QUILLORA_MAKER_ADDRESS;
 std::string user_dir;
 std::string data_dir;
+
+icon_type player_icon;
+picture* title_bgd_img = nullptr;
+
+const screen_row* screen_table = nullptr;
+const screen_key_row* screen_key_table = nullptr;
+void (*startup_subsystems)() = nullptr;
 
 picture* pointer_img = nullptr;
 picture* pointer_rose_img = nullptr;
@@ -96,25 +85,30 @@ void show_graphics_info() {
               str(display_depth()) + " freq:" + str(display_hz()) + " " + str(get_blend());
 }
 
-static bool in_swap() { return program == "puzzle" && puzzle_name == "swap"; }
+static bool key_row_applies(const screen_key_row& r) {
+    return program == r.screen && (r.puzzle == nullptr || puzzle_name == r.puzzle);
+}
+
+int screen_takes_typing() {
+    for (const screen_key_row* r = screen_key_table; r && r->screen; r++)
+        if (r->code == KEY_TYPING && key_row_applies(*r)) return 1;
+    return 0;
+}
+
+// The keys of the screen that runs (the walk's arrows, a puzzle's own keys).
+static void screen_key(int code) {
+    for (const screen_key_row* r = screen_key_table; r && r->screen; r++)
+        if (r->code == code && r->action && key_row_applies(*r)) {
+            r->action();
+            return;
+        }
+}
 
 static void handle_key(int code) {
     switch (code) {
     case KEY_LCTRL:
     case KEY_RCTRL:
         ctrl_down = 1;
-        break;
-    case KEY_UP:
-        if (program == "scene") scene_forward();
-        break;
-    case KEY_DOWN:
-        if (program == "scene") scene_back();
-        break;
-    case KEY_LEFT:
-        if (program == "scene") scene_turn_left();
-        break;
-    case KEY_RIGHT:
-        if (program == "scene") scene_turn_right();
         break;
     case KEY_W:
         windowed = windowed ? 0 : 1;
@@ -130,9 +124,9 @@ static void handle_key(int code) {
         show_graphics_info();
         break;
     default:
+        screen_key(code);
         break;
     }
-    (void)in_swap;   // the swap puzzle's arrow shifts join here when that puzzle is built
 }
 
 void handle_event(const event& e) {
@@ -141,7 +135,7 @@ void handle_event(const event& e) {
         end_program(0);
     case EVENT_KEY_DOWN:
         message = "";
-        if (program == "puzzle" && puzzle_name == "words") key_to_letter(e.data);
+        if (screen_takes_typing()) key_to_letter(e.data);
         if (key_name.empty()) handle_key(e.data);
         break;
     case EVENT_KEY_UP:
@@ -168,98 +162,12 @@ void handle_event(const event& e) {
     }
 }
 
-static void run_game_frame() {
-    if (game_name == "nim2d")
-        nim2d_frame();
-    else if (game_name == "nim3d")
-        nim3d_frame();
-    else if (game_name == "fn")
-        fn_frame();
-    else if (game_current_index() != 0)
-        not_built_game_frame();
-    // the other games join this list in the fixed order as they are built:
-    // cans, senet, bs, fn, chess, boxes, xox, alpha, dom, draughts, mancala,
-    // cards, pawns, links
-}
-
-static void run_puzzle_frame() {
-    // fixed order: oct, queens, hexagon2, cubes, sums, lights, colours, pairs,
-    // words, swap, soma, hidden, coins, code, tunes, seq
-    if (puzzle_name == "sums")
-        sums_frame();
-    else if (puzzle_name == "lights")
-        lights_frame();
-    else if (puzzle_current_index() != 0)
-        not_built_puzzle_frame();
-}
-
 static void dispatch() {
-    const std::string& p = program;
-    if (p == "title") {
-        title_frame();
-    } else if (p == "icons") {
-        icons_frame();
-    } else if (p == "scene") {
-        scene_frame();
-        update_ambience();
-        player_icon_update();
-    } else if (p == "game") {
-        game_mark_found();
-        run_game_frame();
-        player_icon_update();
-    } else if (p == "puzzle") {
-        puzzle_mark_found();
-        run_puzzle_frame();
-        player_icon_update();
-    } else if (p == "movie") {
-        movie_frame(game_name);
-    } else if (p == "anim") {
-        if (anim.scene != 0) scene_draw_image();
-        anim_frame();
-    } else if (p == "game_book") {
-        game_book_frame();
-        player_icon_update();
-    } else if (p == "puzzle_book") {
-        puzzle_book_frame();
-        player_icon_update();
-    } else if (p == "how_to_play") {
-        how_to_play_frame(game_name);
-        player_icon_update();
-    } else if (p == "how_to_win") {
-        how_to_win_frame(game_name);
-        player_icon_update();
-    } else if (p == "puzzle_notes") {
-        puzzle_notes_frame(puzzle_name);
-        player_icon_update();
-    } else if (p == "menu") {
-        menu_frame();
-    } else if (p == "options") {
-        options_frame();
-    } else if (p == "intro") {
-        intro_frame();
-        player_icon_update();
-    } else if (p == "credits") {
-        credits_frame();
-    } else if (p == "kaleid") {
-        kaleid_frame();
-        reward_draw_caption();
-    } else if (p == "tute") {
-        tute_frame();
-    } else if (p == "chess_movie") {
-        chess_movie_frame();
-    } else if (p == "chess_crossfade") {
-        chess_crossfade_frame();
-    } else if (p == "fn_crossfade") {
-        fn_crossfade_frame();
-    } else if (p == "alpha_crossfade") {
-        alpha_crossfade_frame();
-    } else if (p == "green_door_crossfade") {
-        green_door_crossfade_frame();
-    }
-    // "hg", "swirl", "pursuit", "shower", "mancala_magic", "mandel", "batik",
-    // "tiler", "xox_tune", "oval", "pattern", "oval2" and "sier" keep their
-    // places in this order as their screens are built; until then they run
-    // nothing.
+    for (const screen_row* r = screen_table; r && r->name; r++)
+        if (program == r->name) {
+            if (r->frame) r->frame();
+            return;
+        }
 }
 
 int main_pass() {
@@ -321,7 +229,7 @@ void startup(const char* argv0) {
     set_font(font_main);
     // 9. the world tables and the arrays of every subsystem
     build_world_tables();
-    kaleid_last_ms = millisecs();
+    if (startup_subsystems) startup_subsystems();
     // 10. the 50 Hz timer
     start_timer(50);
 }

@@ -1,8 +1,6 @@
 #include "shell/movies.h"
 
-#include "rewards/reward.h"
 #include "shell/fades.h"
-#include "world/title.h"
 
 #include "shell/sound.h"
 
@@ -11,6 +9,7 @@ int movie_state = 0;
 int movie_delay = 10;
 picture* movie_img = nullptr;
 picture* movie_frame_img = nullptr;
+void (*movie_draw_caption)() = nullptr;
 
 const movie_row movie_table[] = {{"nim2d", 75}, {"nim3d", 75}, {"boxes", 740}, {"*", 0}};
 
@@ -73,7 +72,7 @@ void movie_frame(const std::string& name) {
         for (int i = 1; i <= 2; i++) {   // both buffers hold the background
             draw_picture(title_bgd_img, 0, 0);
             if (name != "boxes") draw_picture(movie_frame_img, float(movie.x - 45), float(movie.y - 45));
-            reward_draw_caption();
+            if (movie_draw_caption) movie_draw_caption();
             flip(1);
         }
     }
@@ -92,7 +91,8 @@ void movie_frame(const std::string& name) {
         right_click = 0;
         pointer_on = 1;
         stop_music();
-        program = reward_return_program;
+        // No way back named (a resumed file): the walk, not no screen at all.
+        program = reward_return_program != "" ? reward_return_program : "scene";
     }
 }
 

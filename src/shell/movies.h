@@ -27,6 +27,9 @@ extern picture* movie_img;
 extern picture* movie_frame_img;
 // The built-in movie table, ended by the name "*".
 extern const movie_row movie_table[];
+// Draws the reward's caption while the movie reward sets up (the rewards'
+// reward_draw_caption; filled by the top layer).
+extern void (*movie_draw_caption)();
 
 // The file of frame k of a movie ("nim2d", "nim3d", "boxes" or "chess").
 std::string movie_frame_path(const std::string& name, int k);

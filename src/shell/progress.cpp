@@ -5,8 +5,6 @@
 #include "shell/flags.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
-#include "world/scene_walk.h"
-#include "world/title.h"
 
 static int game_has_movie(const std::string& name);
 
@@ -25,18 +23,19 @@ int cards_novice_part = 1;
 int xox_weights_table[3][13];
 int seq_state[10];
 
-void (*progress_go_to_scene)(int n) = go_to_scene;
+void (*progress_go_to_scene)(int n) = nullptr;
+void (*progress_reapply_world)() = nullptr;
 
-// The savers' owners replace these.
-__attribute__((weak)) void xox_save() {}
-__attribute__((weak)) void cubes_save() {}
-__attribute__((weak)) void oct_save() {}
-__attribute__((weak)) void hexagon2_save() {}
-__attribute__((weak)) void words_save() {}
-__attribute__((weak)) void swap_save() {}
-__attribute__((weak)) void hidden_save() {}
-__attribute__((weak)) void code_save() {}
-__attribute__((weak)) void senet_save() {}
+progress_saver_row progress_savers[progress_saver_count] = {
+    {"xox", nullptr},   {"cubes", nullptr},  {"oct", nullptr},  {"hexagon2", nullptr}, {"words", nullptr},
+    {"swap", nullptr},  {"hidden", nullptr}, {"code", nullptr}, {"senet", nullptr},
+};
+
+progress_saver_row* progress_saver(const std::string& owner) {
+    for (progress_saver_row& r : progress_savers)
+        if (owner == r.owner) return &r;
+    return nullptr;
+}
 
 namespace {
 
@@ -82,23 +81,6 @@ std::string next_line(text_file* f) {
 }
 
 int clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
-
-// The world changes of the solved puzzles, which the file does not keep.
-void reapply_world() {
-    if (puzzle_is_solved("lights")) scenes[78].f = 79;
-    if (puzzle_is_solved("cubes")) scenes[85].f = 86;
-    if (puzzle_is_solved("oct")) scenes[5].l = 6;
-    if (puzzle_is_solved("hidden")) scenes[61].l = 60;
-    if (puzzle_is_solved("coins")) hotspot_show(15, 1);
-    if (puzzle_is_solved("tunes")) hotspot_show(10, 1);
-    if (puzzle_is_solved("queens")) {
-        overlay_show(2);
-        overlay_show(3);
-        scenes[3].f = 2;
-    }
-    if (puzzle_is_solved("colours")) hotspot_show(88, 1);
-    if (puzzle_is_solved("soma")) hotspot_show(12, 1);
-}
 
 // The screen to resume in: line 35 after its replacements, kept only when
 // the main loop can enter it from a load.
@@ -169,21 +151,14 @@ void save_progress() {
             fatal_error("Unable to save to " + path);
         }
     }
-    xox_save();
-    cubes_save();
-    oct_save();
-    hexagon2_save();
-    words_save();
-    swap_save();
-    hidden_save();
-    code_save();
-    senet_save();
+    for (const progress_saver_row& r : progress_savers)
+        if (r.save) r.save();
 }
 
 void load_progress() {
     text_file* f = open_read(progress_path());
     if (!f) {
-        progress_go_to_scene(33);
+        if (progress_go_to_scene) progress_go_to_scene(33);
         show_intro = 1;
     } else {
         // The whole file first: what follows may leave by a fatal error.
@@ -194,7 +169,7 @@ void load_progress() {
 
         puzzles_found_from_string(line[1]);
         puzzles_solved_from_string(line[2]);
-        reapply_world();
+        if (progress_reapply_world) progress_reapply_world();
         for (int i = 1; i <= world_games; i++) {
             if (games[i].name == "") continue;
             games[i].state = clamp(number(2 * i + 1), 0, 3);
@@ -203,7 +178,7 @@ void load_progress() {
         std::string screen = resume_screen(line[35]);
         int n = number(36);
         if (n < 2 || n > 96) n = 33;
-        progress_go_to_scene(n);
+        if (progress_go_to_scene) progress_go_to_scene(n);
         game_name = game_known(line[37]) ? line[37] : "";
         puzzle_name = puzzle_known(line[38]) ? line[38] : "";
         reward_return_program = progress_screen_known(line[39]) ? line[39] : "";

@@ -49,23 +49,28 @@ void puzzles_solved_from_string(const std::string& s);
 // The 71 lines as save_progress writes them.
 void progress_write_lines(std::string lines[progress_lines + 1]);
 
-// The savers of the puzzles and games with save files, in the order
-// save_progress calls them. Empty until their owners define them.
-void xox_save();
-void cubes_save();
-void oct_save();
-void hexagon2_save();
-void words_save();
-void swap_save();
-void hidden_save();
-void code_save();
-void senet_save();
+// The savers of the puzzles and games with save files of their own, in the
+// order save_progress calls them: xox, cubes, oct, hexagon2, words, swap,
+// hidden, code, senet. The top layer fills each owner's `save` (its
+// <owner>_save); a null one (not built) has nothing to save.
+struct progress_saver_row {
+    const char* owner;
+    void (*save)();
+};
+constexpr int progress_saver_count = 9;
+extern progress_saver_row progress_savers[progress_saver_count];
+// The row of the named owner, null for none.
+progress_saver_row* progress_saver(const std::string& owner);
 
 // Screen names a progress file may resume in (the main loop's dispatch names).
 int progress_screen_known(const std::string& name);
 
-// The scene change the loader makes (go_to_scene; tests replace it).
+// The scene change the loader makes (go_to_scene; filled by the top layer,
+// tests replace it).
 extern void (*progress_go_to_scene)(int n);
+// Re-makes the world changes of the solved puzzles, which the file does not
+// keep (filled by the top layer with the walk's world_reapply_solved).
+extern void (*progress_reapply_world)();
 
 // Puts the carried values back to their start values (tests).
 void progress_reset_values();

@@ -33,7 +33,17 @@ struct img_type {
     int visible = 0;
 };
 
+// The player's character, picked on the character choice.
+struct icon_type {
+    picture* img = nullptr;      // small corner picture, drawn at (x1, y1)
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string name;            // prefixes every per-player file
+    picture* img100 = nullptr;   // 100-pixel picture, centred handle
+};
+
 // ---------------------------------------------------------------- shared state
+
+extern icon_type player_icon;
 
 extern std::string program;
 extern std::string return_program;
@@ -63,12 +73,41 @@ extern picture* pointer_cur_img;
 extern picture* wizard_img;
 extern picture* probe_img;
 extern picture* triangle_img;
+// The title background, loaded by the title screen and drawn behind the books,
+// the character choice, the movies and the rewards' stand-in.
+extern picture* title_bgd_img;
 extern font* font_text;
 extern font* font_main;
 extern font* font_big;
 extern font* font_number;
 
 // ---------------------------------------------------------------- start-up and main loop
+
+// The tables through which the main loop reaches the screens. The top layer
+// (src/app/) fills them before start-up; a null table runs nothing.
+struct screen_row {
+    const char* name;   // a `program` name
+    void (*frame)();    // one pass of that screen
+};
+// The screens in their fixed order, ended by a row whose name is null. The
+// main loop runs the frame of the row named `program`; no row, nothing runs.
+extern const screen_row* screen_table;
+// A key that one screen handles itself: while `program` is `screen` (and,
+// when `puzzle` is not null, `puzzle_name` is `puzzle`), key `code` runs
+// `action`. A row whose code is KEY_TYPING makes that screen take typed
+// letters into `key_name` (key_to_letter). Ended by a row whose screen is null.
+constexpr int KEY_TYPING = -1;
+struct screen_key_row {
+    const char* screen;
+    const char* puzzle;
+    int code;
+    void (*action)();
+};
+extern const screen_key_row* screen_key_table;
+// 1 when the screen that runs takes typed letters.
+int screen_takes_typing();
+// Start-up step 9's second half: the arrays of the puzzles, games and rewards.
+extern void (*startup_subsystems)();
 
 // The whole program: start-up, then the main loop until the program ends.
 int game_main(int argc, char** argv);

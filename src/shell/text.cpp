@@ -4,14 +4,9 @@
 #include <tuple>
 
 #include "shell/helpers.h"
-#include "world/title.h"
+#include "shell/state.h"
 
-// The swap puzzle's whole picture, shown by "#" lines of its notes page, and
-// its tiles, null until the puzzle has loaded its pictures.
-extern picture* swap_picture_img;
-extern picture* swap_tiles_img;
-void swap_layout();
-void swap_new_picture();
+picture* (*page_swap_picture)() = nullptr;
 
 std::string text_lines[max_text_lines + 1];
 int text_lines_count = 0;
@@ -199,13 +194,9 @@ std::vector<page_op> layout_text_page(const std::string& path, int x, int y, int
         } else if (line[0] == '#') {
             if (!reveal_pictures) continue;   // hidden pictures take no room
             if (instr(path, "puzzle") > 0 && puzzle_name == "swap") {
-                if (!swap_tiles_img) {
-                    swap_layout();
-                    swap_new_picture();
-                    reveal_pictures = 1;
-                }
-                add_picture(swap_picture_img, cx + 6, cy, 0.4f);
-                cy += picture_height(swap_picture_img);
+                picture* whole = page_swap_picture ? page_swap_picture() : nullptr;
+                add_picture(whole, cx + 6, cy, 0.4f);
+                cy += picture_height(whole);
             } else {
                 picture* img = page_picture(line.substr(1));
                 add_picture(img, cx + (width - picture_width(img)) / 2, cy, 1);

@@ -26,6 +26,10 @@ extern picture* page_img;
 extern std::string page_img_name;
 // While 0, "#" page lines draw nothing.
 extern int reveal_pictures;
+// The swap puzzle's whole picture, which "#" lines of its notes page show:
+// the puzzle loads its pictures and lays out a new one first when its tiles
+// are not loaded yet (filled by the top layer; null until it is built).
+extern picture* (*page_swap_picture)();
 
 // Reads a text file into text_lines (the same path twice reads once); a file
 // that cannot be opened is fatal ("Can't read " + path). Longer files are cut

@@ -2,7 +2,10 @@
 
 #include <vector>
 
-#include "world/books_deps.h"
+#include "shell/helpers.h"
+#include "shell/sound.h"
+#include "shell/tables.h"
+#include "shell/text.h"
 
 tute_type tute;
 int tute_ready = 0;

@@ -1,11 +1,11 @@
 #include "world/game_book.h"
 
-#include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "world/books_deps.h"
 #include "world/title.h"
 
 picture* game_book_frame_img = nullptr;
+game_book_hooks_type game_book_hooks;
 
 int game_book_cell_x(int i) { return 2 + 256 * ((i - 1) % 4); }
 int game_book_cell_y(int i) { return 2 + 192 * ((i - 1) / 4); }
@@ -71,7 +71,7 @@ void game_book_click() {
         if (g.state == 3) {
             reward_return_program = "game_book";
             game_name = g.name;
-            start_reward();
+            if (game_book_hooks.start_reward) game_book_hooks.start_reward();
         }
         return;
     }

@@ -8,6 +8,12 @@
 
 extern picture* game_book_frame_img;
 
+// What the book calls in the rewards (filled by the top layer).
+struct game_book_hooks_type {
+    void (*start_reward)() = nullptr;   // replays the reward of game_name
+};
+extern game_book_hooks_type game_book_hooks;
+
 void game_book_frame();
 void game_book_draw();
 void game_book_click();

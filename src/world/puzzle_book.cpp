@@ -1,9 +1,8 @@
 #include "world/puzzle_book.h"
 
-#include "puzzles/lights.h"
 #include "shell/helpers.h"
+#include "shell/progress.h"
 #include "world/books_deps.h"
-#include "world/puzzle_hooks.h"
 #include "world/title.h"
 
 picture* puzzle_book_last_img = nullptr;
@@ -51,77 +50,58 @@ void puzzle_book_draw() {
     }
 }
 
-namespace {
+int puzzle_book_sums_all_targets() { return sums_found == "11111111"; }
 
-int lights_loaded() { return lights_sky_img != nullptr; }
-void lights_reset_to_play() {
-    lights_reset();
-    lights_stage = 4;
-}
-int queens_loaded() { return queens_grid_img != nullptr; }
-int sums_loaded() { return sums_bgd_img != nullptr; }
-int sums_all_targets() { return sums_found == "11111111"; }
-int colours_loaded() { return colours_bgd_img != nullptr; }
-int pairs_loaded() { return pairs_first_img() != nullptr; }
-int words_loaded() { return words_bgd_img != nullptr; }
-int swap_loaded() { return swap_tiles_img != nullptr; }
-int soma_loaded() { return soma_bgd_img != nullptr; }
-int hidden_loaded() { return hidden_scene_img != nullptr; }
-int coins_loaded() { return coins_board_img != nullptr; }
-int code_loaded() { return code_sign_img != nullptr; }
-int tunes_loaded() { return tunes_buttons_off_img != nullptr; }
-int seq_loaded() { return seq_first_img() != nullptr; }
-void oct_reset_shattered() {
-    oct_reset();
-    oct_start_shatter();
-}
-void hexagon2_reset_shattered() {
-    hexagon2_reset();
-    hexagon2_start_shatter();
-}
-void seq_reset_all() {
-    seq_clear_states();
-    seq_reset();
-}
-
-}  // namespace
-
+// The rules themselves; the top layer fills each puzzle's functions.
 puzzle_rule_type puzzle_book_rules[17] = {
     {},
-    {"lights", 1, RESET_ALWAYS, lights_loaded, lights_load, nullptr, lights_reset_to_play},
-    {"cubes", 0, RESET_IF_SOLVED, cubes_faces_loaded, nullptr, cubes_is_solved, cubes_reset},
-    {"oct", 0, RESET_IF_SOLVED, oct_pieces_built, nullptr, oct_is_solved, oct_reset_shattered},
-    {"queens", 1, RESET_ALWAYS, queens_loaded, queens_load, nullptr, queens_reset},
-    {"hexagon2", 0, RESET_IF_SOLVED, hexagon2_pieces_built, nullptr, hexagon2_is_solved, hexagon2_reset_shattered},
-    {"sums", 1, RESET_IF_DONE, sums_loaded, sums_load, sums_all_targets, sums_reset},
-    {"colours", 1, RESET_ALWAYS, colours_loaded, colours_load, nullptr, colours_reset},
-    {"pairs", 1, RESET_ALWAYS, pairs_loaded, pairs_load, nullptr, pairs_reset},
-    {"words", 0, RESET_IF_SOLVED, words_loaded, nullptr, words_is_solved, words_reset},
-    {"swap", 0, RESET_IF_SOLVED, swap_loaded, nullptr, swap_is_solved, swap_new_picture},
-    {"soma", 1, RESET_ALWAYS, soma_loaded, soma_load, nullptr, soma_reset},
-    {"hidden", 1, RESET_ALWAYS, hidden_loaded, hidden_load, nullptr, hidden_reset},
-    {"coins", 1, RESET_ALWAYS, coins_loaded, coins_load, nullptr, coins_reset},
-    {"code", 1, RESET_ALWAYS, code_loaded, code_load, nullptr, code_reset},
-    {"tunes", 1, RESET_ALWAYS, tunes_loaded, tunes_load, nullptr, tunes_reset},
-    {"seq", 1, RESET_ALWAYS, seq_loaded, seq_load, nullptr, seq_reset_all},
+    {"lights", 1, RESET_ALWAYS},
+    {"cubes", 0, RESET_IF_SOLVED},
+    {"oct", 0, RESET_IF_SOLVED},
+    {"queens", 1, RESET_ALWAYS},
+    {"hexagon2", 0, RESET_IF_SOLVED},
+    {"sums", 1, RESET_IF_DONE},
+    {"colours", 1, RESET_ALWAYS},
+    {"pairs", 1, RESET_ALWAYS},
+    {"words", 0, RESET_IF_SOLVED},
+    {"swap", 0, RESET_IF_SOLVED},
+    {"soma", 1, RESET_ALWAYS},
+    {"hidden", 1, RESET_ALWAYS},
+    {"coins", 1, RESET_ALWAYS},
+    {"code", 1, RESET_ALWAYS},
+    {"tunes", 1, RESET_ALWAYS},
+    {"seq", 1, RESET_ALWAYS},
 };
+
+puzzle_rule_type* puzzle_book_rule(const std::string& name) {
+    for (int n = 1; n <= 16; n++)
+        if (name == puzzle_book_rules[n].name) return &puzzle_book_rules[n];
+    return nullptr;
+}
 
 void puzzle_book_apply_rule(const std::string& name) {
     for (int n = 1; n <= 16; n++) {
         const puzzle_rule_type& r = puzzle_book_rules[n];
         if (name != r.name) continue;
-        if (r.load_here && !r.loaded()) r.load();
+        // A puzzle not built has no functions: not loaded, not solved,
+        // nothing to load or reset.
+        auto loaded = [&] { return r.loaded && r.loaded(); };
+        auto solved = [&] { return r.solved && r.solved(); };
+        auto reset = [&] {
+            if (r.reset) r.reset();
+        };
+        if (r.load_here && !loaded() && r.load) r.load();
         switch (r.reset_when) {
         case RESET_ALWAYS:
-            r.reset();
+            reset();
             break;
         case RESET_IF_SOLVED:
             // These load themselves on their first frame; a board that is
             // not loaded yet, or not solved, is kept as it is.
-            if (r.loaded() && r.solved()) r.reset();
+            if (loaded() && solved()) reset();
             break;
         case RESET_IF_DONE:
-            if (r.solved()) r.reset();
+            if (solved()) reset();
             break;
         }
         return;

@@ -30,17 +30,24 @@ enum puzzle_reset_rule {
     RESET_IF_SOLVED = 2,   // only when already loaded and solved
     RESET_IF_DONE = 3,     // only when all its targets are made (`solved` answers that)
 };
+// The four functions are the puzzle's own, filled by the top layer at
+// start-up; null ones (a puzzle not built) mean not loaded, not solved,
+// nothing to load or reset.
 struct puzzle_rule_type {
     const char* name = "";
     int load_here = 0;
     int reset_when = 0;
-    int (*loaded)() = nullptr;
+    int (*loaded)() = nullptr;   // its "loaded" sentinel is set
     void (*load)() = nullptr;
-    int (*solved)() = nullptr;
+    int (*solved)() = nullptr;   // solved (for sums: all targets made)
     void (*reset)() = nullptr;
 };
 // Rows 1..16 in the order of the puzzles table.
 extern puzzle_rule_type puzzle_book_rules[17];
+// The row of the named puzzle, null for none.
+puzzle_rule_type* puzzle_book_rule(const std::string& name);
+// The sums puzzle's "done" test, which the book makes on sums_found.
+int puzzle_book_sums_all_targets();
 // The load and reset rule of the named puzzle alone.
 void puzzle_book_apply_rule(const std::string& name);
 std::vector<std::string> puzzle_book_help_lines();

@@ -1,6 +1,6 @@
 #include "world/scene_walk.h"
 
-#include "shell/anims.h"
+#include "world/anims.h"
 #include "world/title.h"
 #include "world/walk_extern.h"
 
@@ -387,7 +387,8 @@ int scene_click_hotspot() {
 // ---------------------------------------------------------------- scene 73 box and scene 96 keypad
 
 void scene73_box_click() {
-    if (!puzzle_is_solved("code") && !code_is_nearly_solved()) return;
+    const auto nearly = walk_questions.code_is_nearly_solved;
+    if (!puzzle_is_solved("code") && !(nearly && nearly())) return;
     int a = 0;
     if (mouse_in_rect(659, 188, 674, 203))
         a = 1;
@@ -426,4 +427,22 @@ void scene96_keypad_click() {
         overlay_show(0);
         hotspot_show(96, 1);
     }
+}
+
+// ---------------------------------------------------------------- solved puzzles
+
+void world_reapply_solved() {
+    if (puzzle_is_solved("lights")) scenes[78].f = 79;
+    if (puzzle_is_solved("cubes")) scenes[85].f = 86;
+    if (puzzle_is_solved("oct")) scenes[5].l = 6;
+    if (puzzle_is_solved("hidden")) scenes[61].l = 60;
+    if (puzzle_is_solved("coins")) hotspot_show(15, 1);
+    if (puzzle_is_solved("tunes")) hotspot_show(10, 1);
+    if (puzzle_is_solved("queens")) {
+        overlay_show(2);
+        overlay_show(3);
+        scenes[3].f = 2;
+    }
+    if (puzzle_is_solved("colours")) hotspot_show(88, 1);
+    if (puzzle_is_solved("soma")) hotspot_show(12, 1);
 }

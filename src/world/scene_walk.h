@@ -44,3 +44,7 @@ int overlay_is_visible(int n);
 
 // 1 when n is a scene number of the world (the scenes table has a row for it).
 int scene_exists(int n);
+
+// The world changes of the solved puzzles, which the progress file does not
+// keep; the loader re-makes them after reading the flags.
+void world_reapply_solved();

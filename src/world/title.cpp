@@ -1,12 +1,11 @@
 #include "world/title.h"
 
-#include "shell/anims.h"
+#include "world/anims.h"
 #include "world/walk_extern.h"
 
-icon_type player_icon;
+walk_questions_type walk_questions;
 
 int title_state = 0;
-picture* title_bgd_img = nullptr;
 picture* title_word1_img = nullptr;
 picture* title_word2_img = nullptr;
 float title_alpha = 0;
@@ -186,7 +185,8 @@ void player_icon_update() {
 }
 
 int mouse_over_player_icon() {
-    if (program == "puzzle" && puzzle_name == "hexagon2" && hexagon2_drag_piece != 0) return 0;
-    if (program == "puzzle" && puzzle_name == "oct" && oct_drag_piece != 0) return 0;
+    const walk_questions_type& q = walk_questions;
+    if (program == "puzzle" && puzzle_name == "hexagon2" && q.hexagon2_dragging && q.hexagon2_dragging()) return 0;
+    if (program == "puzzle" && puzzle_name == "oct" && q.oct_dragging && q.oct_dragging()) return 0;
     return mouse_over_image(player_icon.img, player_icon.x1, player_icon.y1, 0);
 }

@@ -5,19 +5,11 @@
 
 #include "shell/state.h"
 
-// The player's character.
-struct icon_type {
-    picture* img = nullptr;      // small corner picture, drawn at (x1, y1)
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::string name;            // prefixes every per-player file
-    picture* img100 = nullptr;   // 100-pixel picture, centred handle
-};
-
-extern icon_type player_icon;
+// The player's character, `player_icon`, is shared state (shell/state.h).
 
 // Title screen.
 extern int title_state;
-extern picture* title_bgd_img;
+// title_bgd_img, the background that many screens share: shell/state.h
 extern picture* title_word1_img;
 extern picture* title_word2_img;
 extern float title_alpha;

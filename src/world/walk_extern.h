@@ -13,7 +13,11 @@
 #include "shell/state.h"
 #include "world/menu.h"
 
-// Declared here until the puzzles that own them declare them.
-int code_is_nearly_solved();
-extern int hexagon2_drag_piece;
-extern int oct_drag_piece;
+// The walk's and the corner icon's questions to the puzzles. The top layer
+// fills them at start-up; a null entry (a puzzle not built) answers 0.
+struct walk_questions_type {
+    int (*code_is_nearly_solved)() = nullptr;   // the code puzzle's board is one step from solved
+    int (*oct_dragging)() = nullptr;            // a piece of the oct jigsaw is being dragged
+    int (*hexagon2_dragging)() = nullptr;       // a piece of the hexagon2 jigsaw is being dragged
+};
+extern walk_questions_type walk_questions;

@@ -1,4 +1,4 @@
-#include "shell/anims.h"
+#include "world/anims.h"
 
 #include "world/scene_walk.h"
 #include "world/title.h"

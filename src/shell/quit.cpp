@@ -3,7 +3,6 @@
 #include "shell/helpers.h"
 #include "shell/progress.h"
 #include "shell/state.h"
-#include "world/title.h"
 
 void confirm_quit() {
     pointer_cur_img = pointer_img;

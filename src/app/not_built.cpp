@@ -2,18 +2,19 @@
 // scenes open them as the world says, so each shows where the player is and
 // takes the right click back to the walk, as every puzzle and game does;
 // otherwise a new player would be stranded on an empty screen.
-#include "shell/not_built.h"
+#include "app/not_built.h"
 
 #include "games/game_frame.h"
 #include "puzzles/puzzle_frame.h"
+#include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "world/scene_walk.h"
 
-static void draw_not_built(const std::string& what) {
+static void draw_not_built(const std::string& what, picture* backdrop = scene_img) {
     set_blend(BLEND_SOLID);
     set_color(255, 255, 255);
     set_alpha(1);
-    draw_picture(scene_img, 0, 0);
+    draw_picture(backdrop, 0, 0);
     set_blend(BLEND_ALPHA);
     draw_label_box(what + " is not ready yet: right click to go back", display_width() / 2,
                    display_height() / 2, "");
@@ -35,4 +36,17 @@ void not_built_puzzle_frame() {
 void not_built_game_frame() {
     draw_not_built("This game");
     game_check_leave(game_name);
+}
+
+void not_built_reward_frame() {
+    if (reward_check_exit()) return;
+    draw_not_built("This reward", title_bgd_img);
+    reward_draw_caption();
+}
+
+void not_built_screen_frame() {
+    draw_not_built("This screen", title_bgd_img);
+    if (!right_click) return;
+    right_click = 0;
+    program = "scene";
 }

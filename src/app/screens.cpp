@@ -1,0 +1,314 @@
+// The screen tables and the hook tables of the whole game.
+//
+// How a screen joins:
+//  1. Its own header and .cpp under src/puzzles/, src/games/ or src/rewards/
+//     (shaped like games/nim2d.h); include its header below.
+//  2. Replace its one stand-in row here: in puzzle_table, game_table or
+//     screen_rows, put its frame function where not_built_* stands (a reward
+//     that the main loop follows with the caption gets a small wrapper, as
+//     kaleid_screen does). Keep every table's order.
+//  3. Fill its hook rows in app_fill_hooks below, where a comment names it:
+//     its puzzle book rule, its saver, its reward entry reset, the walk's
+//     questions it answers, its keys in key_rows. Each owner has its own lines,
+//     so that screens joining at the same time touch different lines.
+//  4. When no row points at not_built_* any more, src/app/not_built.* goes.
+#include "app/app.h"
+#include "app/not_built.h"
+#include "games/boxes.h"
+#include "games/cans.h"
+#include "games/fn.h"
+#include "games/nim2d.h"
+#include "games/nim3d.h"
+#include "puzzles/code.h"
+#include "puzzles/coins.h"
+#include "puzzles/colours.h"
+#include "puzzles/cubes.h"
+#include "puzzles/lights.h"
+#include "puzzles/pairs.h"
+#include "puzzles/queens.h"
+#include "puzzles/sums.h"
+#include "puzzles/swap.h"
+#include "puzzles/words.h"
+#include "rewards/kaleid.h"
+#include "rewards/reward.h"
+#include "shell/fades.h"
+#include "shell/flags.h"
+#include "shell/movies.h"
+#include "shell/progress.h"
+#include "shell/sound.h"
+#include "shell/text.h"
+#include "shell/state.h"
+#include "shell/tutes.h"
+#include "world/anims.h"
+#include "world/game_book.h"
+#include "world/menu.h"
+#include "world/pages.h"
+#include "world/puzzle_book.h"
+#include "world/scene_walk.h"
+#include "world/title.h"
+#include "world/walk_extern.h"
+
+namespace {
+
+struct named_frame {
+    const char* name;
+    void (*frame)();
+};
+
+// ---------------------------------------------------------------- puzzles, in the fixed order
+const named_frame puzzle_table[] = {
+    {"oct", not_built_puzzle_frame},
+    {"queens", not_built_puzzle_frame},
+    {"hexagon2", not_built_puzzle_frame},
+    {"cubes", not_built_puzzle_frame},
+    {"sums", sums_frame},
+    {"lights", lights_frame},
+    {"colours", not_built_puzzle_frame},
+    {"pairs", not_built_puzzle_frame},
+    {"words", words_frame},
+    {"swap", swap_frame},
+    {"soma", not_built_puzzle_frame},
+    {"hidden", not_built_puzzle_frame},
+    {"coins", coins_frame},
+    {"code", code_frame},
+    {"tunes", not_built_puzzle_frame},
+    {"seq", not_built_puzzle_frame},
+    {nullptr, nullptr},
+};
+
+// ---------------------------------------------------------------- games, in the fixed order
+const named_frame game_table[] = {
+    {"nim2d", nim2d_frame},
+    {"nim3d", nim3d_frame},
+    {"cans", cans_frame},
+    {"senet", not_built_game_frame},
+    {"bs", not_built_game_frame},
+    {"fn", fn_frame},
+    {"chess", not_built_game_frame},
+    {"boxes", boxes_frame},
+    {"xox", not_built_game_frame},
+    {"alpha", not_built_game_frame},
+    {"dom", not_built_game_frame},
+    {"draughts", not_built_game_frame},
+    {"mancala", not_built_game_frame},
+    {"cards", not_built_game_frame},
+    {"pawns", not_built_game_frame},
+    {"links", not_built_game_frame},
+    {nullptr, nullptr},
+};
+
+void (*find_frame(const named_frame* table, const std::string& name))() {
+    for (const named_frame* r = table; r->name; r++)
+        if (name == r->name) return r->frame;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- the screens' passes
+
+void scene_screen() {
+    scene_frame();
+    update_ambience();
+    player_icon_update();
+}
+
+// Another name runs no game or puzzle frame, but the marking and the
+// corner icon still run.
+void game_screen() {
+    game_mark_found();
+    if (auto f = find_frame(game_table, game_name)) f();
+    player_icon_update();
+}
+
+void puzzle_screen() {
+    puzzle_mark_found();
+    if (auto f = find_frame(puzzle_table, puzzle_name)) f();
+    player_icon_update();
+}
+
+void movie_screen() { movie_frame(game_name); }
+
+void anim_screen() {
+    if (anim.scene != 0) scene_draw_image();
+    anim_frame();
+}
+
+void game_book_screen() {
+    game_book_frame();
+    player_icon_update();
+}
+
+void puzzle_book_screen() {
+    puzzle_book_frame();
+    player_icon_update();
+}
+
+void how_to_play_screen() {
+    how_to_play_frame(game_name);
+    player_icon_update();
+}
+
+void how_to_win_screen() {
+    how_to_win_frame(game_name);
+    player_icon_update();
+}
+
+void puzzle_notes_screen() {
+    puzzle_notes_frame(puzzle_name);
+    player_icon_update();
+}
+
+void intro_screen() {
+    intro_frame();
+    player_icon_update();
+}
+
+void kaleid_screen() {
+    kaleid_frame();
+    reward_draw_caption();
+}
+
+// ---------------------------------------------------------------- the screens, in the fixed order
+const screen_row screen_rows[] = {
+    {"title", title_frame},
+    {"icons", icons_frame},
+    {"scene", scene_screen},
+    {"game", game_screen},
+    {"puzzle", puzzle_screen},
+    {"movie", movie_screen},
+    {"anim", anim_screen},
+    {"game_book", game_book_screen},
+    {"puzzle_book", puzzle_book_screen},
+    {"how_to_play", how_to_play_screen},
+    {"how_to_win", how_to_win_screen},
+    {"puzzle_notes", puzzle_notes_screen},
+    {"menu", menu_frame},
+    {"options", options_frame},
+    {"intro", intro_screen},
+    {"credits", credits_frame},
+    {"kaleid", kaleid_screen},
+    {"hg", not_built_reward_frame},
+    {"swirl", not_built_reward_frame},
+    {"pursuit", not_built_reward_frame},
+    {"shower", not_built_reward_frame},
+    {"tute", tute_frame},
+    {"chess_movie", chess_movie_frame},
+    {"chess_crossfade", chess_crossfade_frame},
+    {"fn_crossfade", fn_crossfade_frame},
+    {"alpha_crossfade", alpha_crossfade_frame},
+    {"green_door_crossfade", green_door_crossfade_frame},
+    {"mancala_magic", not_built_reward_frame},
+    {"mandel", not_built_reward_frame},
+    {"batik", not_built_reward_frame},
+    {"tiler", not_built_reward_frame},
+    {"xox_tune", not_built_screen_frame},
+    {"oval", not_built_reward_frame},
+    {"pattern", not_built_reward_frame},
+    {"oval2", not_built_reward_frame},
+    {"sier", not_built_reward_frame},
+    {nullptr, nullptr},
+};
+
+// ---------------------------------------------------------------- the screens' own keys
+const screen_key_row key_rows[] = {
+    {"scene", nullptr, KEY_UP, scene_forward},
+    {"scene", nullptr, KEY_DOWN, scene_back},
+    {"scene", nullptr, KEY_LEFT, scene_turn_left},
+    {"scene", nullptr, KEY_RIGHT, scene_turn_right},
+    {"puzzle", "swap", KEY_UP, swap_shift_up},
+    {"puzzle", "swap", KEY_DOWN, swap_shift_down},
+    {"puzzle", "swap", KEY_LEFT, swap_shift_left},
+    {"puzzle", "swap", KEY_RIGHT, swap_shift_right},
+    {"puzzle", "words", KEY_TYPING, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+// ---------------------------------------------------------------- hook rows
+
+void rule(const char* name, int (*loaded)(), void (*load)(), int (*solved)(), void (*reset)()) {
+    puzzle_rule_type* r = puzzle_book_rule(name);
+    r->loaded = loaded;
+    r->load = load;
+    r->solved = solved;
+    r->reset = reset;
+}
+
+void saver(const char* owner, void (*save)()) { progress_saver(owner)->save = save; }
+
+void entry_reset(const char* game, void (*reset)()) { reward_entry_reset[reward_row(game)] = reset; }
+
+void subsystems() {
+    // The arrays and start values of the puzzles, games and rewards.
+    kaleid_last_ms = millisecs();
+}
+
+}  // namespace
+
+void (*app_puzzle_frame(const char* name))() { return find_frame(puzzle_table, name); }
+void (*app_game_frame(const char* name))() { return find_frame(game_table, name); }
+
+void app_fill_hooks() {
+    // the main loop
+    screen_table = screen_rows;
+    screen_key_table = key_rows;
+    startup_subsystems = subsystems;
+
+    // the shell's calls into the world and the rewards
+    progress_go_to_scene = go_to_scene;
+    progress_reapply_world = world_reapply_solved;
+    fades_go_to_scene = go_to_scene;
+    movie_draw_caption = reward_draw_caption;
+    game_book_hooks = {};
+    game_book_hooks.start_reward = start_reward;
+
+    // Every row starts empty (not built); then each owner fills its own.
+    for (int n = 1; n <= 16; n++) rule(puzzle_book_rules[n].name, nullptr, nullptr, nullptr, nullptr);
+    for (progress_saver_row& r : progress_savers) r.save = nullptr;
+    for (auto& r : reward_entry_reset) r = nullptr;
+    walk_questions = {};
+    page_swap_picture = nullptr;
+
+    // ---- puzzles (puzzle book rule, saver, the walk's questions)
+    rule("lights", [] { return int(lights_sky_img != nullptr); }, lights_load, nullptr, [] {
+        lights_reset();
+        lights_stage = 4;
+    });
+    rule("cubes", cubes_faces_loaded, nullptr, cubes_is_solved, cubes_reset);
+    saver("cubes", cubes_save);
+    // oct: rule("oct", ...) resetting with oct_reset then oct_start_shatter; saver("oct", oct_save);
+    //      walk_questions.oct_dragging
+    rule("queens", [] { return int(queens_grid_img != nullptr); }, queens_load, nullptr, queens_reset);
+    // hexagon2: rule("hexagon2", ...) as oct; saver("hexagon2", hexagon2_save); walk_questions.hexagon2_dragging
+    rule("sums", [] { return int(sums_bgd_img != nullptr); }, sums_load, puzzle_book_sums_all_targets, sums_reset);
+    rule("colours", [] { return int(colours_bgd_img != nullptr); }, colours_load, nullptr, colours_reset);
+    rule("pairs", [] { return int(pairs_first_img() != nullptr); }, pairs_load, nullptr, pairs_reset);
+    rule("words", [] { return int(words_bgd_img != nullptr); }, nullptr, words_is_solved, words_reset);
+    saver("words", words_save);
+    rule("swap", [] { return int(swap_tiles_img != nullptr); }, nullptr, swap_is_solved, swap_new_picture);
+    saver("swap", swap_save);
+    page_swap_picture = [] {
+        if (!swap_tiles_img) {
+            swap_layout();
+            swap_new_picture();
+        }
+        return swap_picture_img;
+    };
+    // soma: rule("soma", ...)
+    // hidden: rule("hidden", ...); saver("hidden", hidden_save)
+    rule("coins", [] { return int(coins_board_img != nullptr); }, coins_load, nullptr, coins_reset);
+    rule("code", [] { return int(code_sign_img != nullptr); }, code_load, nullptr, code_reset);
+    saver("code", code_save);
+    walk_questions.code_is_nearly_solved = code_is_nearly_solved;
+    // tunes: rule("tunes", ...)
+    // seq: rule("seq", ...) resetting with the nine seq_state cleared, then seq_reset
+
+    // ---- games (saver)
+    // senet: saver("senet", senet_save)
+    // xox: saver("xox", xox_save)
+
+    // ---- rewards (what starting each resets)
+    // pursuit: entry_reset("senet", [] { pursuit_state = 0; });
+    // hg: entry_reset("fn", [] { hg_state = 0; });
+    // shower: entry_reset("chess", [] { shower_congrats_alpha = 1; });
+    // sier: entry_reset("links", [] { sier_state = 0; });
+    (void)entry_reset;
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "harness.h"
+#include "puzzles/coins.h"
+#include "shell/flags.h"
+#include "world/scene_walk.h"
+#include "world/title.h"
+
+namespace {
+
+int cell_x(int cell) { return coins_x0 + (cell - 1) % coins_cols * coins_pitch; }
+int cell_y(int cell) { return coins_y0 + (cell - 1) / coins_cols * coins_pitch; }
+
+// Every coin on its own cell: coin i has the kind cell i wants.
+void all_home() {
+    coins_build();
+    for (int i = 1; i <= coins_count; i++) {
+        coins_list[i].x = cell_x(i);
+        coins_list[i].y = cell_y(i);
+    }
+}
+
+}  // namespace
+
+TEST(coins_rules, board_test_by_cell_distance_and_kind) {
+    struct board_case {
+        const char* name;
+        void (*change)();
+        int solved;
+    };
+    const board_case cases[] = {
+        {"every coin home", [] {}, 1},
+        {"19 pixels off in x and y still counts", [] { coins_list[12].x += 19; coins_list[12].y -= 19; }, 1},
+        {"20 pixels off in x is outside the cell", [] { coins_list[12].x += 20; }, 0},
+        {"20 pixels off in y is outside the cell", [] { coins_list[3].y -= 20; }, 0},
+        {"any kind-1 coin completes a top cell", [] { std::swap(coins_list[1], coins_list[8]); }, 1},
+        {"two coins of one kind swapped", [] {
+             std::swap(coins_list[10].x, coins_list[15].x);   // kinds 2 and 2
+         }, 1},
+        {"two kinds swapped", [] { std::swap(coins_list[9].x, coins_list[10].x); }, 0},
+        {"a second coin in a cell", [] { coins_list[9].x = cell_x(1) + 5; coins_list[9].y = cell_y(1); }, 0},
+        {"a cell left empty", [] { coins_list[16].x = 500; coins_list[16].y = 480; }, 0},
+    };
+    for (const board_case& bc : cases) {
+        SCOPED_TRACE(bc.name);
+        all_home();
+        bc.change();
+        EXPECT_EQ(coins_is_solved(), bc.solved);
+    }
+}
+
+TEST(coins_rules, raising_moves_a_coin_to_the_top_and_keeps_the_others_in_order) {
+    coins_build();
+    coins_raise_coin(3);
+    EXPECT_EQ(coins_order[16], 3);
+    EXPECT_EQ(coins_order[3], 4);
+    EXPECT_EQ(coins_order[2], 2);
+    coins_raise_coin(3);   // already on top
+    EXPECT_EQ(coins_order[16], 3);
+    EXPECT_EQ(coins_order[15], 16);
+}
+
+TEST(coins_rules, reset_scatters_every_coin_inside_the_box) {
+    coins_build();
+    EXPECT_EQ(coins_min_x, 87);
+    EXPECT_EQ(coins_max_x, 930);
+    EXPECT_EQ(coins_min_y, 416);
+    EXPECT_EQ(coins_max_y, 540);
+    seed_rnd(3);
+    coins_reset();
+    std::vector<int> seen(17, 0);
+    for (int i = 1; i <= 16; i++) {
+        EXPECT_GE(coins_list[i].x, 87);
+        EXPECT_LE(coins_list[i].x, 930);
+        EXPECT_GE(coins_list[i].y, 416);
+        EXPECT_LE(coins_list[i].y, 540);
+        seen[coins_order[i]]++;
+    }
+    for (int i = 1; i <= 16; i++) EXPECT_EQ(seen[i], 1) << "the drawing order is a permutation";
+}
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+
+// A point of coin i that no coin drawn above it covers, or false.
+bool free_point_of(int i, int& px, int& py) {
+    int k = 1;
+    while (coins_order[k] != i) k++;
+    for (int r = 0; r <= 40; r += 8)
+        for (int a = 0; a < 360; a += 30) {
+            int x = coins_list[i].x + int(r * std::cos(a * 3.14159265 / 180));
+            int y = coins_list[i].y + int(r * std::sin(a * 3.14159265 / 180));
+            bool covered = false;
+            for (int j = k + 1; j <= 16; j++) {
+                const coins_type& o = coins_list[coins_order[j]];
+                if ((x - o.x) * (x - o.x) + (y - o.y) * (y - o.y) <= 49 * 49) covered = true;
+            }
+            if (!covered) {
+                px = x;
+                py = y;
+                return true;
+            }
+            if (r == 0) break;
+        }
+    return false;
+}
+
+// Carries coin i to its own cell by clicks, as a player does.
+void carry_home(int i) {
+    int px = 0, py = 0;
+    ASSERT_TRUE(free_point_of(i, px, py)) << "coin " << i;
+    int dx = px - coins_list[i].x, dy = py - coins_list[i].y;
+    harness_click(px, py);
+    harness_settle();
+    ASSERT_EQ(coins_held, i);
+    harness_move(cell_x(i) + dx, cell_y(i) + dy);
+    harness_click(cell_x(i) + dx, cell_y(i) + dy);
+    harness_settle();
+    ASSERT_EQ(coins_held, 0);
+    EXPECT_EQ(coins_list[i].x, cell_x(i));
+    EXPECT_EQ(coins_list[i].y, cell_y(i));
+}
+
+}  // namespace
+
+TEST(coins_screen, scene_26_opens_it_and_carrying_every_coin_home_solves_it) {
+    harness_start();
+    harness_give_character("tester");
+    coins_board_img = nullptr;
+    program = "scene";
+    harness_pass();
+    go_to_scene(26);
+    ASSERT_EQ(program, "puzzle");
+    ASSERT_EQ(puzzle_name, "coins");
+    harness_pass(2);
+    ASSERT_NE(coins_board_img, nullptr);
+    harness_shot("coins_fresh.png");
+
+    // Coins still off their cells go home, those beneath others last.
+    for (int round = 0; round < 4 && !coins_solved; round++)
+        for (int k = 16; k >= 1; k--) {
+            int i = coins_order[k];
+            if (coins_list[i].x == cell_x(i) && coins_list[i].y == cell_y(i)) continue;
+            int px, py;
+            if (!free_point_of(i, px, py)) continue;
+            carry_home(i);
+        }
+    ASSERT_EQ(coins_solved, 1);
+    EXPECT_EQ(puzzle_is_solved("coins"), 1);
+    EXPECT_EQ(puzzle_finale_done("coins"), 1);
+    EXPECT_EQ(hotspot_is_visible(15, 1), 1);
+    EXPECT_NE(coins_clue_img, nullptr);
+
+    // Solved: a click takes no coin.
+    harness_click(cell_x(5), cell_y(5));
+    harness_settle();
+    EXPECT_EQ(coins_held, 0);
+    harness_pass(1100);   // the clue fades in over ten seconds
+    harness_shot("coins_solved.png");
+    uint32_t clue = harness_pixel(332 + 30, 50 + 30);
+    EXPECT_GT((clue >> 16) & 255, 180u) << "the parchment of the clue";
+
+    // A right click leaves to scene 27, and scene 26 opens the solved board again.
+    harness_click(600, 200, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, 27);
+    go_to_scene(26);
+    EXPECT_EQ(program, "puzzle");
+    EXPECT_EQ(puzzle_name, "coins");
+}
+
+TEST(coins_screen, a_carried_coin_follows_the_pointer_inside_the_box_and_a_right_click_drops_it) {
+    harness_start();
+    harness_give_character("tester");
+    coins_board_img = nullptr;
+    program = "scene";
+    harness_pass();
+    go_to_scene(26);
+    harness_pass(2);
+    int i = coins_order[16];
+    int x = coins_list[i].x, y = coins_list[i].y;
+    harness_click(x, y);
+    harness_settle();
+    ASSERT_EQ(coins_held, i);
+    harness_move(1000, 760);
+    harness_settle();
+    EXPECT_EQ(coins_list[i].x, 930);
+    EXPECT_EQ(coins_list[i].y, 540);
+    harness_move(5, 5);
+    harness_settle();
+    EXPECT_EQ(coins_list[i].x, 87);
+    EXPECT_EQ(coins_list[i].y, 416);
+    harness_click(5, 5, 2);
+    harness_settle();
+    EXPECT_EQ(coins_held, 0);
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, 27);
+    EXPECT_EQ(coins_list[i].x, 87);
+}

@@ -1,0 +1,42 @@
+// A progress file saved inside a game resumes in that game's own screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "games_test_util.h"
+#include "harness.h"
+#include "shell/progress.h"
+#include "world/title.h"
+
+namespace {
+
+TEST(games_resume, a_game_saved_in_resumes_on_its_own_screen) {
+    const struct {
+        const char* game;
+        int scene;
+        int x, y;            // a pixel only the game's own screen shows there
+        uint32_t colour;     // 0xRRGGBB
+    } cases[] = {
+        {"boxes", 87, 5, 5, 0x500000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        harness_start();
+        harness_give_character("Drune");
+        harness_make_progress("Drune");
+        enter_game_from_scene(c.game, c.scene);
+        save_progress();
+        std::string folder = harness_dir();
+        harness_start_in(folder);
+        harness_give_character("Drune");
+        load_progress();
+        leave_icons_screen();
+        EXPECT_EQ(program, "game");
+        EXPECT_EQ(game_name, c.game);
+        harness_move(1000, 10);
+        harness_pass(3);
+        EXPECT_EQ(harness_pixel(c.x, c.y) & 0xFFFFFF, c.colour);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "harness.h"
+#include "puzzles/queens.h"
+#include "world/anims.h"
+#include "shell/flags.h"
+#include "shell/tables.h"
+#include "world/scene_walk.h"
+
+namespace {
+
+using square = std::pair<int, int>;
+
+std::set<square> queens_on_board() {
+    std::set<square> on;
+    for (int i = 1; i <= 6; i++)
+        for (int j = 1; j <= 6; j++)
+            if (queens_grid[i][j].piece) on.insert({i, j});
+    return on;
+}
+
+void empty_board_with(const std::set<square>& queens) {
+    queens_build_grid();
+    queens_reset();
+    for (auto [i, j] : queens) queens_grid[i][j].piece = 1;
+    queens_count = int(queens.size());
+}
+
+void click_at(int x, int y) {
+    mouse_x = x;
+    mouse_y = y;
+    queens_click();
+}
+
+void click_square(int i, int j) { click_at(queens_x0 + 65 * (j - 1) + 30, queens_y0 + 65 * (i - 1) + 30); }
+
+bool attack(square a, square b) {
+    return a.first == b.first || a.second == b.second || a.first - a.second == b.first - b.second ||
+           a.first + a.second == b.first + b.second;
+}
+
+}  // namespace
+
+TEST(queens_rules, a_click_places_or_removes_and_clears_the_attacked_squares) {
+    struct click_case {
+        const char* what;
+        std::set<square> before;
+        square clicked;
+        std::set<square> after;
+    };
+    const click_case cases[] = {
+        {"on an empty board", {}, {3, 4}, {{3, 4}}},
+        {"on a queen: it goes", {{3, 4}}, {3, 4}, {}},
+        {"the same row", {{2, 1}}, {2, 6}, {{2, 6}}},
+        {"the same column", {{6, 5}}, {1, 5}, {{1, 5}}},
+        {"down-right diagonal", {{5, 6}}, {2, 3}, {{2, 3}}},
+        {"up-left diagonal", {{1, 1}}, {6, 6}, {{6, 6}}},
+        {"down-left and up-right", {{1, 6}, {6, 1}}, {3, 4}, {{3, 4}}},
+        {"attacked by two, a third stays", {{1, 2}, {4, 1}, {2, 5}}, {4, 2}, {{2, 5}, {4, 2}}},
+        {"a knight's move away stays", {{1, 1}}, {2, 3}, {{1, 1}, {2, 3}}},
+    };
+    for (const click_case& cc : cases) {
+        SCOPED_TRACE(cc.what);
+        empty_board_with(cc.before);
+        click_square(cc.clicked.first, cc.clicked.second);
+        EXPECT_EQ(queens_on_board(), cc.after);
+        EXPECT_EQ(queens_count, int(cc.after.size()));
+    }
+}
+
+TEST(queens_rules, shared_lines_belong_to_the_square_above_or_left_and_outside_does_nothing) {
+    struct edge_case {
+        int x, y;
+        std::set<square> after;
+    };
+    const edge_case cases[] = {
+        {318, 175, {{1, 1}}},          // the board's own corner
+        {383, 200, {{1, 1}}},          // the line between columns 1 and 2
+        {340, 240, {{1, 1}}},          // the line between rows 1 and 2
+        {383, 240, {{1, 1}}},          // the corner four squares share
+        {384, 241, {{2, 2}}},
+        {708, 565, {{6, 6}}},          // the last square's far corner
+        {709, 300, {}},                // just right of the board
+        {317, 175, {}},
+        {500, 100, {}},
+    };
+    for (const edge_case& ec : cases) {
+        SCOPED_TRACE(testing::Message() << ec.x << "," << ec.y);
+        empty_board_with({});
+        click_at(ec.x, ec.y);
+        EXPECT_EQ(queens_on_board(), ec.after);
+    }
+}
+
+TEST(queens_rules, random_clicks_never_leave_two_queens_attacking_and_six_solve) {
+    seed_rnd(5);
+    empty_board_with({});
+    for (int step = 0; step < 20000; step++) {
+        click_square(rand_int(1, 6), rand_int(1, 6));
+        std::set<square> on = queens_on_board();
+        ASSERT_EQ(int(on.size()), queens_count);
+        for (square a : on)
+            for (square b : on)
+                if (a != b) {
+                    ASSERT_FALSE(attack(a, b));
+                }
+    }
+    // The four solutions of six queens, clicked square by square.
+    const int solutions[4][6] = {{2, 4, 6, 1, 3, 5}, {3, 6, 2, 5, 1, 4}, {4, 1, 5, 2, 6, 3}, {5, 3, 1, 6, 4, 2}};
+    for (const auto& cols : solutions) {
+        empty_board_with({});
+        for (int i = 1; i <= 6; i++) click_square(i, cols[i - 1]);
+        EXPECT_EQ(queens_count, 6);
+    }
+}
