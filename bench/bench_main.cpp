@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "games/boxes.h"
+#include "games/dom.h"
 #include "games/fn.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/cans.h"
+#include "games/senet.h"
+#include "chess_positions.h"
 #include "harness.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
@@ -146,7 +149,10 @@ int main(int argc, char** argv) {
         {"puzzle words", [] { program = "puzzle"; puzzle_name = "words"; }, nullptr},
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
+        {"game senet", [] { program = "game"; game_name = "senet"; }, nullptr},
+        {"game chess", [] { program = "game"; game_name = "chess"; }, nullptr},
         {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
+        {"game dom", [] { program = "game"; game_name = "dom"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
@@ -158,6 +164,12 @@ int main(int argc, char** argv) {
         {"kaleidoscope", [] { game_name = "cans"; reward_return_program = "scene"; program = "kaleid"; }, nullptr},
         {"movie nim2d", [] { game_name = "nim2d"; reward_return_program = "game"; program = "movie"; }, nullptr},
         {"green door crossfade", [] { program = "green_door_crossfade"; }, nullptr},
+        {"reward batik", [] { game_name = "dom"; reward_return_program = "scene"; program = "batik"; }, nullptr},
+        {"reward mancala_magic", [] { game_name = "mancala"; reward_return_program = "scene"; program = "mancala_magic"; }, nullptr},
+        {"reward mandel", [] { game_name = "draughts"; reward_return_program = "scene"; program = "mandel"; }, nullptr},
+        {"reward pattern (apart from its wait)", [] { game_name = "cards"; reward_return_program = "scene"; program = "pattern"; }, nullptr},
+        {"reward oval2", [] { game_name = "pawns"; reward_return_program = "scene"; program = "oval2"; }, nullptr},
+        {"reward sier", [] { game_name = "links"; reward_return_program = "scene"; program = "sier"; }, nullptr},
     };
     for (const screen_case& s : screens) {
         for (bool moving : {false, true}) {
@@ -228,6 +240,22 @@ int main(int argc, char** argv) {
         wizards.push_back({"cans", worst});
     }
     {
+        // Random positions of up to four pieces a side, every roll.
+        double worst = 0;
+        seed_rnd(18);
+        for (int trial = 0; trial < 3000; trial++) {
+            for (int& b : senet_board) b = 0;
+            for (int side = 1; side <= 2; side++)
+                for (int k = rand_int(1, 4); k > 0; k--) senet_board[rand_int(1, 29)] = side;
+            senet_wizard_roll = rand_int(1, 6);
+            auto a = std::chrono::steady_clock::now();
+            volatile int i = senet_best_piece(2);
+            (void)i;
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+        }
+        wizards.push_back({"senet", worst});
+    }
+    {
         // Positions from an empty board to a nearly full one, each line kept
         // only when it completes no box (as in play after the greedy takes).
         double worst = 0;
@@ -252,6 +280,79 @@ int main(int argc, char** argv) {
             }
         }
         wizards.push_back({"boxes", worst});
+    }
+    {
+        // Rounds on the largest board, the Wizard choosing for both sides'
+        // turns in between (a random player domino after each of its own).
+        double worst = 0;
+        seed_rnd(31);
+        for (int game = 0; game < 20; game++) {
+            for (auto& row : dom_board)
+                for (int& cell : row) cell = 0;
+            dom_size = dom_max_size;
+            for (int step = 0; step < 40; step++) {
+                int r, c;
+                auto a = std::chrono::steady_clock::now();
+                int left = dom_wizard_choice(r, c);
+                worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+                if (left == 1000) break;
+                dom_board[r][c] = 2;
+                dom_board[r + 1][c] = 3;
+                for (int tries = 0; tries < 100; tries++) {
+                    int pr = rand_int(1, dom_size), pc = rand_int(1, dom_size - 1);
+                    if (dom_board[pr][pc] || dom_board[pr][pc + 1]) continue;
+                    dom_board[pr][pc] = 1;
+                    dom_board[pr][pc + 1] = 3;
+                    break;
+                }
+            }
+        }
+        wizards.push_back({"dom", worst});
+    }
+
+    {
+        // The chess Wizard over the built-in positions (and every first move
+        // in the puzzles) and positions from random play, few to many pieces.
+        // The literal search runs on a spread of the same positions (it takes
+        // seconds on the full puzzles) and must choose the same moves.
+        auto table = chess_builtin_positions();
+        auto more = chess_random_positions(2000, 23);
+        table.insert(table.end(), more.begin(), more.end());
+        std::vector<double> fast_all, fast_some, literal_some;
+        int differ = 0;
+        for (size_t i = 0; i < table.size(); i++) {
+            chess_test_restore(table[i]);
+            auto a = std::chrono::steady_clock::now();
+            chess_best_move();
+            double f = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+            fast_all.push_back(f);
+            if (table[i].pieces > 8 && i % 12 != 0) continue;
+            if (table[i].pieces <= 8 && i % 3 != 0) continue;
+            int fr = chess_best_from_row, fc = chess_best_from_col, tr = chess_best_to_row, tc = chess_best_to_col;
+            chess_test_restore(table[i]);
+            a = std::chrono::steady_clock::now();
+            chess_best_move_literal();
+            literal_some.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+            fast_some.push_back(f);
+            differ += fr != chess_best_from_row || fc != chess_best_from_col || tr != chess_best_to_row ||
+                      tc != chess_best_to_col;
+        }
+        auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        auto slowest = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+        std::printf("chess Wizard, fast search over %zu positions: slowest %.3f ms, median %.3f ms\n", fast_all.size(),
+                    slowest(fast_all), median(fast_all));
+        std::printf("chess Wizard on %zu of them: fast slowest %.3f ms, median %.3f ms; literal slowest %.1f ms, median "
+                    "%.1f ms; %d choices differ\n",
+                    fast_some.size(), slowest(fast_some), median(fast_some), slowest(literal_some),
+                    median(literal_some), differ);
+        wizards.push_back({"chess", slowest(fast_all)});
+        wizards.push_back({"chess_median", median(fast_all)});
+        wizards.push_back({"chess_literal", slowest(literal_some)});
+        wizards.push_back({"chess_literal_median", median(literal_some)});
+        if (differ) std::printf("chess Wizard: the fast search chose differently from the literal one\n");
     }
 
     std::printf("%-34s %-13s %10s %10s %8s\n", "screen", "input", "median ms", "worst ms", "x floor");

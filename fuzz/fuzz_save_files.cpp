@@ -5,6 +5,7 @@
 #include "puzzles/code.h"
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/swap.h"
+#include "games/senet.h"
 #include "puzzles/words.h"
 #include "world/title.h"
 
@@ -17,6 +18,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     for (int i = 1; i <= swap_count; i++) swap_seed.push_back(std::to_string(swap_count + 1 - i));
     puzzle_write_lines("swap_seed.txt", swap_seed);
     fuzz_copy_seed("swap_seed.txt", "swap");
+    std::vector<std::string> senet_seed(31, "0");
+    senet_seed[1] = senet_seed[3] = "1";
+    senet_seed[2] = "2";
+    senet_seed.push_back("2");
+    senet_seed.push_back("1");
+    puzzle_write_lines("senet_seed.txt", senet_seed);
+    fuzz_copy_seed("senet_seed.txt", "senet");
     std::vector<std::string> code_seed;
     for (int i = 1; i <= code_tiles; i++) {
         code_seed.push_back(std::to_string(i % 4));
@@ -38,6 +46,19 @@ static void check_swap() {
     int known = 0;
     for (int k = 1; k <= swap_picture_table_count; k++) known |= swap_picture_table[k] == swap_picture_number;
     if (!known) std::abort();
+}
+
+// Whatever the senet restore accepts is a position the game can play on.
+static void check_senet() {
+    if (!senet_restore()) return;
+    int on_board[3] = {0, 0, 0};
+    if (senet_board[0] != 0 || senet_board[30] != 0) std::abort();
+    for (int i = 1; i <= 29; i++) {
+        if (senet_board[i] < 0 || senet_board[i] > 2) std::abort();
+        on_board[senet_board[i]]++;
+    }
+    if (senet_player_left != on_board[1] || senet_wizard_left != on_board[2]) std::abort();
+    if (senet_player_left > 4 || senet_wizard_left > 4) std::abort();
 }
 
 static void check_code() {
@@ -72,6 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz_write(puzzle_save_path("swap"), data, size);
     check_swap();
+    fuzz_write(senet_save_path(), data, size);
+    check_senet();
     fuzz_write(puzzle_save_path("code"), data, size);
     check_code();
     fuzz_write(puzzle_save_path("words"), data, size);

@@ -10,6 +10,9 @@
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/code.h"
 #include "puzzles/swap.h"
+#include "games/senet.h"
+#include "shell/buttons.h"
+#include "shell/dice.h"
 #include "puzzles/words.h"
 #include "shell/display.h"
 #include "shell/flags.h"
@@ -239,6 +242,74 @@ TEST(damaged_files, puzzle_save_files) {
             try {
                 harness_pass(2);
                 EXPECT_EQ(pc.board_ok(), 1);
+                play_a_little();
+                save_progress();
+            } catch (const program_ended& e) {
+                FAIL() << "ended with status " << e.code << " on screen " << program;
+            }
+            for (const std::string& f : folder_listing())
+                if (!before.count(f)) EXPECT_EQ(left(f, 6), "tester") << f;
+        }
+    }
+}
+
+// The games' own save files, the same way: a good file from a game in
+// progress, then every damaged version restored through the game's first
+// frame, which must come up with a position that holds together.
+struct game_save_case {
+    const char* game;
+    void (*unload)();
+    int (*position_ok)();
+    std::string (*path)();
+};
+
+int senet_position_ok() {
+    int on_board[3] = {0, 0, 0};
+    if (senet_board[0] != 0 || senet_board[30] != 0) return 0;
+    for (int i = 1; i <= 29; i++) {
+        if (senet_board[i] < 0 || senet_board[i] > 2) return 0;
+        on_board[senet_board[i]]++;
+    }
+    return senet_player_left == on_board[1] && senet_wizard_left == on_board[2] && senet_player_left <= 4 &&
+           senet_wizard_left <= 4;
+}
+
+void senet_unload() {
+    senet_bgd_img = nullptr;
+    dice_count = 0;
+    int kept = 0;
+    for (int i = 0; i < button_count; i++)
+        if (buttons[i].program != "senet") buttons[kept++] = buttons[i];
+    button_count = kept;
+}
+
+const game_save_case game_save_cases[] = {
+    {"senet", senet_unload, senet_position_ok, senet_save_path},
+};
+
+TEST(damaged_files, game_save_files) {
+    for (const game_save_case& gc : game_save_cases) {
+        harness_start();
+        harness_give_character("tester");
+        gc.unload();
+        game_name = gc.game;
+        program = "game";
+        harness_pass(2);
+        save_progress();
+        std::string path = gc.path();
+        std::string good = harness_read_file(path);
+        ASSERT_FALSE(good.empty()) << gc.game;
+        for (const variant& v : damage(good)) {
+            SCOPED_TRACE(std::string(gc.game) + ": " + v.name);
+            std::set<std::string> before = folder_listing();
+            delete_file(path);
+            if (v.present) harness_write_file(path, v.content);
+            gc.unload();
+            program = "game";
+            game_name = gc.game;
+            try {
+                harness_pass(2);
+                EXPECT_EQ(gc.position_ok(), 1);
                 play_a_little();
                 save_progress();
             } catch (const program_ended& e) {

@@ -14,10 +14,12 @@ TEST(games_resume, a_game_saved_in_resumes_on_its_own_screen) {
     const struct {
         const char* game;
         int scene;
-        int x, y;            // a pixel only the game's own screen shows there
-        uint32_t colour;     // 0xRRGGBB
+        int x, y;            // a pixel only the game's own screen shows there:
+        uint32_t colour;     // 0xRRGGBB, or
+        const char* file;    // the same pixel of the game's background picture
     } cases[] = {
-        {"boxes", 87, 5, 5, 0x500000},
+        {"boxes", 87, 5, 5, 0x500000, nullptr},
+        {"dom", 14, 20, 740, 0, "images/dom/bgd.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
@@ -35,7 +37,14 @@ TEST(games_resume, a_game_saved_in_resumes_on_its_own_screen) {
         EXPECT_EQ(game_name, c.game);
         harness_move(1000, 10);
         harness_pass(3);
-        EXPECT_EQ(harness_pixel(c.x, c.y) & 0xFFFFFF, c.colour);
+        uint32_t want = c.colour;
+        if (c.file) {
+            pixmap* pm = load_pixmap(c.file);
+            ASSERT_NE(pm, nullptr);
+            want = read_pixel(pm, c.x, c.y) & 0xFFFFFF;
+            free_pixmap(pm);
+        }
+        EXPECT_EQ(harness_pixel(c.x, c.y) & 0xFFFFFF, want);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "harness.h"
 #include "platform/platform.h"
 #include "shell/world_data.h"
 
@@ -348,8 +349,8 @@ std::string read_all(const fs::path& p) {
 TEST(resources, generator_output_is_the_same_on_every_run) {
     fs::path gen = fs::path(QUILLORA_GAME_DIR) / ".." / "tools" / "quillora-gen";
     ASSERT_TRUE(fs::exists(gen));
-    fs::path base = fs::temp_directory_path() / "quillora_gen_twice";
-    fs::remove_all(base);
+    // A folder of this run's own: several build trees may run this at once.
+    fs::path base = harness_temp_folder();
     fs::create_directories(base / "data");
     for (const char* run : {"a", "b"}) {
         std::string cmd = gen.string() + " --data " + (base / "data").string() + " --out " + (base / run).string() +

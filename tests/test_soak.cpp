@@ -123,7 +123,17 @@ void teleport(soak_rng& r) {
     case 2:   // a game as its scene's hotspot opens it
         return_program = "scene";
         {
-            static const char* const built[] = {"nim2d", "nim3d", "cans", "boxes", "fn"};
+            // one built game a line, in the order of the games table
+            static const char* const built[] = {
+                "nim2d",
+                "nim3d",
+                "cans",
+                "senet",
+                "fn",
+                "chess",
+                "boxes",
+                "dom",
+            };
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }
         program = "game";
@@ -139,7 +149,10 @@ void teleport(soak_rng& r) {
         break;
     case 5:   // a mastered game's reward, as the game book replays it
         reward_return_program = "game_book";
-        game_name = r.chance(50) ? "cans" : "nim2d";
+        {
+            static const char* const rewarded[] = {"cans", "nim2d", "dom", "mancala", "draughts", "cards", "pawns", "links"};
+            game_name = rewarded[r.range(1, int(sizeof rewarded / sizeof rewarded[0])) - 1];
+        }
         start_reward();
         break;
     default:   // the corner icon's menu

@@ -15,10 +15,13 @@
 #include "app/app.h"
 #include "app/not_built.h"
 #include "games/boxes.h"
+#include "games/dom.h"
 #include "games/cans.h"
+#include "games/chess.h"
 #include "games/fn.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "games/senet.h"
 #include "puzzles/code.h"
 #include "puzzles/coins.h"
 #include "puzzles/colours.h"
@@ -30,6 +33,11 @@
 #include "puzzles/swap.h"
 #include "puzzles/words.h"
 #include "rewards/kaleid.h"
+#include "rewards/mandel.h"
+#include "rewards/oval2.h"
+#include "rewards/pattern.h"
+#include "rewards/sier.h"
+#include "rewards/turtle.h"
 #include "rewards/reward.h"
 #include "shell/fades.h"
 #include "shell/flags.h"
@@ -81,14 +89,14 @@ const named_frame game_table[] = {
     {"nim2d", nim2d_frame},
     {"nim3d", nim3d_frame},
     {"cans", cans_frame},
-    {"senet", not_built_game_frame},
+    {"senet", senet_frame},
     {"bs", not_built_game_frame},
     {"fn", fn_frame},
-    {"chess", not_built_game_frame},
+    {"chess", chess_frame},
     {"boxes", boxes_frame},
     {"xox", not_built_game_frame},
     {"alpha", not_built_game_frame},
-    {"dom", not_built_game_frame},
+    {"dom", dom_frame},
     {"draughts", not_built_game_frame},
     {"mancala", not_built_game_frame},
     {"cards", not_built_game_frame},
@@ -167,6 +175,37 @@ void kaleid_screen() {
     reward_draw_caption();
 }
 
+void batik_screen() {
+    batik_frame();
+    reward_draw_caption();
+}
+
+void mancala_magic_screen() {
+    mancala_magic_frame();
+    reward_draw_caption();
+}
+
+void mandel_screen() {
+    mandel_frame();
+    reward_draw_caption();
+}
+
+void pattern_screen() {
+    pattern_frame();
+    reward_draw_caption();
+}
+
+void oval2_screen() {
+    oval2_frame();
+    reward_draw_caption();
+}
+
+// The caption goes once the points are plotted.
+void sier_screen() {
+    sier_frame();
+    if (sier_state < 3) reward_draw_caption();
+}
+
 // ---------------------------------------------------------------- the screens, in the fixed order
 const screen_row screen_rows[] = {
     {"title", title_frame},
@@ -196,15 +235,15 @@ const screen_row screen_rows[] = {
     {"fn_crossfade", fn_crossfade_frame},
     {"alpha_crossfade", alpha_crossfade_frame},
     {"green_door_crossfade", green_door_crossfade_frame},
-    {"mancala_magic", not_built_reward_frame},
-    {"mandel", not_built_reward_frame},
-    {"batik", not_built_reward_frame},
+    {"mancala_magic", mancala_magic_screen},
+    {"mandel", mandel_screen},
+    {"batik", batik_screen},
     {"tiler", not_built_reward_frame},
     {"xox_tune", not_built_screen_frame},
     {"oval", not_built_reward_frame},
-    {"pattern", not_built_reward_frame},
-    {"oval2", not_built_reward_frame},
-    {"sier", not_built_reward_frame},
+    {"pattern", pattern_screen},
+    {"oval2", oval2_screen},
+    {"sier", sier_screen},
     {nullptr, nullptr},
 };
 
@@ -302,13 +341,12 @@ void app_fill_hooks() {
     // seq: rule("seq", ...) resetting with the nine seq_state cleared, then seq_reset
 
     // ---- games (saver)
-    // senet: saver("senet", senet_save)
+    saver("senet", senet_save);
     // xox: saver("xox", xox_save)
 
     // ---- rewards (what starting each resets)
     // pursuit: entry_reset("senet", [] { pursuit_state = 0; });
     // hg: entry_reset("fn", [] { hg_state = 0; });
     // shower: entry_reset("chess", [] { shower_congrats_alpha = 1; });
-    // sier: entry_reset("links", [] { sier_state = 0; });
-    (void)entry_reset;
+    entry_reset("links", [] { sier_state = 0; });
 }

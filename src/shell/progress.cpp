@@ -196,7 +196,7 @@ void load_progress() {
         menu_visits = number(41);
         // Anything but eight "0"/"1" characters counts as no targets made.
         sums_found = progress_valid_sums_found(line[42]) ? line[42] : "00000000";
-        chess_experienced = number(43);
+        chess_experienced = number(43) == 1 ? 1 : 0;   // a mode flag: anything but 1 is novice
         cards_mode = number(44);
         cards_experienced_deal = number(45);
         cards_novice_deal = number(46);

@@ -2,8 +2,58 @@
 // the probe pixel, the arrow head, the rainbow strip and the title background.
 #include "gen/kit/gen.h"
 #include "gen/kit/art.h"
+#include "gen/shared/wizard.h"
 
 #include <cmath>
+
+// The Wizard: a friendly robed figure with a pointed hat, beard and staff.
+canvas paint_wizard() {
+    const int w = 120, h = 160;
+    canvas c(w, h, 0);
+    uint32_t robe = rgb(70, 60, 170), robe_dark = rgb(44, 36, 120), trim = rgb(240, 200, 70);
+    // staff
+    line(c, 100, 40, 104, 156, 4, rgb(120, 80, 40));
+    radial_gradient(c, 100, 36, 9, rgb(255, 255, 220), rgb(255, 220, 120, 0));
+    fill_circle(c, 100, 36, 4.5f, rgb(150, 230, 255));
+    // robe
+    fill_polygon(c, {{60, 62}, {92, 70}, {106, 156}, {14, 156}, {28, 70}}, robe);
+    fill_polygon(c, {{60, 62}, {72, 66}, {80, 156}, {40, 156}, {48, 66}}, robe_dark);
+    fill_rect(c, 14, 150, 92, 6, trim);
+    // sleeves and hands
+    fill_polygon(c, {{32, 74}, {18, 112}, {30, 118}, {44, 84}}, robe);
+    fill_polygon(c, {{88, 74}, {100, 100}, {92, 106}, {78, 84}}, robe);
+    fill_circle(c, 24, 116, 6, rgb(246, 204, 170));
+    fill_circle(c, 98, 102, 6, rgb(246, 204, 170));
+    // face and beard
+    fill_ellipse(c, 60, 58, 17, 19, rgb(250, 214, 180));
+    fill_polygon(c, {{42, 62}, {78, 62}, {72, 96}, {60, 112}, {48, 96}}, rgb(244, 244, 250));
+    fill_ellipse(c, 60, 64, 10, 5, rgb(244, 244, 250));
+    fill_circle(c, 53, 54, 2.6f, rgb(40, 50, 90));
+    fill_circle(c, 67, 54, 2.6f, rgb(40, 50, 90));
+    fill_circle(c, 53.8f, 53.2f, 0.9f, rgb(255, 255, 255));
+    fill_circle(c, 67.8f, 53.2f, 0.9f, rgb(255, 255, 255));
+    fill_ellipse(c, 60, 60, 3.5f, 2.6f, rgb(236, 160, 140));
+    line(c, 55, 69, 65, 69, 2, rgb(200, 110, 100));
+    // hat
+    fill_ellipse(c, 60, 42, 34, 7, robe_dark);
+    fill_polygon(c, {{36, 42}, {84, 42}, {70, 14}, {62, 2}, {56, 10}}, robe);
+    fill_rect(c, 38, 36, 44, 6, trim);
+    auto star = [&](float x, float y, float r) {
+        std::vector<std::pair<float, float>> p;
+        for (int k = 0; k < 10; k++) {
+            float a = k * 3.14159265f / 5 - 3.14159265f / 2;
+            float rr = k % 2 ? r * 0.45f : r;
+            p.push_back({x + rr * std::cos(a), y + rr * std::sin(a)});
+        }
+        fill_polygon(c, p, trim);
+    };
+    star(58, 26, 5);
+    star(70, 33, 3);
+    star(40, 120, 4);
+    star(76, 132, 4);
+    star(56, 140, 3);
+    return c;
+}
 
 namespace {
 
@@ -84,54 +134,7 @@ void make_exit() {
     save_png(c, "images/exit.png");
 }
 
-// The Wizard: a friendly robed figure with a pointed hat, beard and staff.
-void make_wizard() {
-    const int w = 120, h = 160;
-    canvas c(w, h, 0);
-    uint32_t robe = rgb(70, 60, 170), robe_dark = rgb(44, 36, 120), trim = rgb(240, 200, 70);
-    // staff
-    line(c, 100, 40, 104, 156, 4, rgb(120, 80, 40));
-    radial_gradient(c, 100, 36, 9, rgb(255, 255, 220), rgb(255, 220, 120, 0));
-    fill_circle(c, 100, 36, 4.5f, rgb(150, 230, 255));
-    // robe
-    fill_polygon(c, {{60, 62}, {92, 70}, {106, 156}, {14, 156}, {28, 70}}, robe);
-    fill_polygon(c, {{60, 62}, {72, 66}, {80, 156}, {40, 156}, {48, 66}}, robe_dark);
-    fill_rect(c, 14, 150, 92, 6, trim);
-    // sleeves and hands
-    fill_polygon(c, {{32, 74}, {18, 112}, {30, 118}, {44, 84}}, robe);
-    fill_polygon(c, {{88, 74}, {100, 100}, {92, 106}, {78, 84}}, robe);
-    fill_circle(c, 24, 116, 6, rgb(246, 204, 170));
-    fill_circle(c, 98, 102, 6, rgb(246, 204, 170));
-    // face and beard
-    fill_ellipse(c, 60, 58, 17, 19, rgb(250, 214, 180));
-    fill_polygon(c, {{42, 62}, {78, 62}, {72, 96}, {60, 112}, {48, 96}}, rgb(244, 244, 250));
-    fill_ellipse(c, 60, 64, 10, 5, rgb(244, 244, 250));
-    fill_circle(c, 53, 54, 2.6f, rgb(40, 50, 90));
-    fill_circle(c, 67, 54, 2.6f, rgb(40, 50, 90));
-    fill_circle(c, 53.8f, 53.2f, 0.9f, rgb(255, 255, 255));
-    fill_circle(c, 67.8f, 53.2f, 0.9f, rgb(255, 255, 255));
-    fill_ellipse(c, 60, 60, 3.5f, 2.6f, rgb(236, 160, 140));
-    line(c, 55, 69, 65, 69, 2, rgb(200, 110, 100));
-    // hat
-    fill_ellipse(c, 60, 42, 34, 7, robe_dark);
-    fill_polygon(c, {{36, 42}, {84, 42}, {70, 14}, {62, 2}, {56, 10}}, robe);
-    fill_rect(c, 38, 36, 44, 6, trim);
-    auto star = [&](float x, float y, float r) {
-        std::vector<std::pair<float, float>> p;
-        for (int k = 0; k < 10; k++) {
-            float a = k * 3.14159265f / 5 - 3.14159265f / 2;
-            float rr = k % 2 ? r * 0.45f : r;
-            p.push_back({x + rr * std::cos(a), y + rr * std::sin(a)});
-        }
-        fill_polygon(c, p, trim);
-    };
-    star(58, 26, 5);
-    star(70, 33, 3);
-    star(40, 120, 4);
-    star(76, 132, 4);
-    star(56, 140, 3);
-    save_png(c, "images/wizard0.png");
-}
+void make_wizard() { save_png(paint_wizard(), "images/wizard0.png"); }
 
 // The arrow head of a thick line: points down (+y), centred.
 void make_triangle() {
