@@ -144,6 +144,8 @@ int main(int argc, char** argv) {
         {"puzzle swap", [] { program = "puzzle"; puzzle_name = "swap"; }, nullptr},
         {"puzzle coins", [] { program = "puzzle"; puzzle_name = "coins"; }, nullptr},
         {"puzzle code", [] { program = "puzzle"; puzzle_name = "code"; }, nullptr},
+        {"puzzle seq", [] { program = "puzzle"; puzzle_name = "seq"; }, nullptr},
+        {"puzzle soma", [] { program = "puzzle"; puzzle_name = "soma"; }, nullptr},
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
         {"puzzle sums", [] { program = "puzzle"; puzzle_name = "sums"; }, nullptr},
         {"game fn", [] { program = "game"; game_name = "fn"; }, nullptr},
