@@ -1,51 +1,54 @@
-// A progress file saved inside a game resumes in that game's own screen.
+// A game the player quit inside comes back as that game's own screen when
+// the progress file is loaded, not as the stand-in of a game not built.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <functional>
 
-#include "games_test_util.h"
+#include "app/not_built.h"
+#include "app/app.h"
+#include "game_test_util.h"
+#include "games/cans.h"
+#include "games/pawns.h"
+#include "games/senet.h"
 #include "harness.h"
 #include "shell/progress.h"
 #include "world/title.h"
 
 namespace {
 
-TEST(games_resume, a_game_saved_in_resumes_on_its_own_screen) {
+using namespace game_test;
+
+TEST(games_resume, a_game_saved_inside_it_comes_back_as_its_own_screen) {
     const struct {
         const char* game;
-        int scene;
-        int x, y;            // a pixel only the game's own screen shows there:
-        uint32_t colour;     // 0xRRGGBB, or
-        const char* file;    // the same pixel of the game's background picture
+        std::function<bool()> loaded;   // the game's first frame has run
     } cases[] = {
-        {"boxes", 87, 5, 5, 0x500000, nullptr},
-        {"dom", 14, 20, 740, 0, "images/dom/bgd.png"},
+        {"cans", [] { return cans_bgd_img != nullptr; }},
+        {"senet", [] { return senet_bgd_img != nullptr; }},
+        {"pawns", [] { return pawns_board_img != nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
         harness_start();
         harness_give_character("Drune");
-        harness_make_progress("Drune");
-        enter_game_from_scene(c.game, c.scene);
+        solve_puzzle("lights");   // the progress file is written from then on
+        solve_puzzle("pairs");
+        solve_puzzle("tunes");
+        game_name = c.game;
+        program = "game";
         save_progress();
         std::string folder = harness_dir();
         harness_start_in(folder);
         harness_give_character("Drune");
         load_progress();
         leave_icons_screen();
-        EXPECT_EQ(program, "game");
+        ASSERT_EQ(program, "game");
+        ASSERT_EQ(game_name, c.game);
+        EXPECT_NE(app_game_frame(c.game), not_built_game_frame);
+        harness_pass(2);
+        EXPECT_TRUE(c.loaded());
         EXPECT_EQ(game_name, c.game);
-        harness_move(1000, 10);
-        harness_pass(3);
-        uint32_t want = c.colour;
-        if (c.file) {
-            pixmap* pm = load_pixmap(c.file);
-            ASSERT_NE(pm, nullptr);
-            want = read_pixel(pm, c.x, c.y) & 0xFFFFFF;
-            free_pixmap(pm);
-        }
-        EXPECT_EQ(harness_pixel(c.x, c.y) & 0xFFFFFF, want);
     }
 }
 
-}  // namespace
+}   // namespace

@@ -131,6 +131,7 @@ void teleport(soak_rng& r) {
                 "senet",
                 "boxes",
                 "dom",
+                "pawns",
             };
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }

@@ -19,6 +19,7 @@
 #include "games/cans.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "games/pawns.h"
 #include "games/senet.h"
 #include "puzzles/code.h"
 #include "puzzles/coins.h"
@@ -96,7 +97,7 @@ const named_frame game_table[] = {
     {"draughts", not_built_game_frame},
     {"mancala", not_built_game_frame},
     {"cards", not_built_game_frame},
-    {"pawns", not_built_game_frame},
+    {"pawns", pawns_frame},
     {"links", not_built_game_frame},
     {nullptr, nullptr},
 };
