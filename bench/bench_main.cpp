@@ -21,6 +21,7 @@
 #include "games/cans.h"
 #include "games/pawns.h"
 #include "games/senet.h"
+#include "chess_positions.h"
 #include "harness.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
@@ -106,9 +107,10 @@ int main(int argc, char** argv) {
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
         {"game senet", [] { program = "game"; game_name = "senet"; }, nullptr},
-        {"game pawns", [] { program = "game"; game_name = "pawns"; }, nullptr},
+        {"game chess", [] { program = "game"; game_name = "chess"; }, nullptr},
         {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
         {"game dom", [] { program = "game"; game_name = "dom"; }, nullptr},
+        {"game pawns", [] { program = "game"; game_name = "pawns"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
@@ -281,6 +283,51 @@ int main(int argc, char** argv) {
             }
         }
         wizards.push_back({"dom", worst});
+    }
+
+    {
+        // The chess Wizard over the built-in positions (and every first move
+        // in the puzzles) and positions from random play, few to many pieces.
+        // The literal search runs on a spread of the same positions (it takes
+        // seconds on the full puzzles) and must choose the same moves.
+        auto table = chess_builtin_positions();
+        auto more = chess_random_positions(2000, 23);
+        table.insert(table.end(), more.begin(), more.end());
+        std::vector<double> fast_all, fast_some, literal_some;
+        int differ = 0;
+        for (size_t i = 0; i < table.size(); i++) {
+            chess_test_restore(table[i]);
+            auto a = std::chrono::steady_clock::now();
+            chess_best_move();
+            double f = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+            fast_all.push_back(f);
+            if (table[i].pieces > 8 && i % 12 != 0) continue;
+            if (table[i].pieces <= 8 && i % 3 != 0) continue;
+            int fr = chess_best_from_row, fc = chess_best_from_col, tr = chess_best_to_row, tc = chess_best_to_col;
+            chess_test_restore(table[i]);
+            a = std::chrono::steady_clock::now();
+            chess_best_move_literal();
+            literal_some.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+            fast_some.push_back(f);
+            differ += fr != chess_best_from_row || fc != chess_best_from_col || tr != chess_best_to_row ||
+                      tc != chess_best_to_col;
+        }
+        auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        auto slowest = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
+        std::printf("chess Wizard, fast search over %zu positions: slowest %.3f ms, median %.3f ms\n", fast_all.size(),
+                    slowest(fast_all), median(fast_all));
+        std::printf("chess Wizard on %zu of them: fast slowest %.3f ms, median %.3f ms; literal slowest %.1f ms, median "
+                    "%.1f ms; %d choices differ\n",
+                    fast_some.size(), slowest(fast_some), median(fast_some), slowest(literal_some),
+                    median(literal_some), differ);
+        wizards.push_back({"chess", slowest(fast_all)});
+        wizards.push_back({"chess_median", median(fast_all)});
+        wizards.push_back({"chess_literal", slowest(literal_some)});
+        wizards.push_back({"chess_literal_median", median(literal_some)});
+        if (differ) std::printf("chess Wizard: the fast search chose differently from the literal one\n");
     }
 
     std::printf("%-34s %-13s %10s %10s %8s\n", "screen", "input", "median ms", "worst ms", "x floor");

@@ -17,6 +17,7 @@
 #include "games/boxes.h"
 #include "games/dom.h"
 #include "games/cans.h"
+#include "games/chess.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/pawns.h"
@@ -89,7 +90,7 @@ const named_frame game_table[] = {
     {"senet", senet_frame},
     {"bs", not_built_game_frame},
     {"fn", not_built_game_frame},
-    {"chess", not_built_game_frame},
+    {"chess", chess_frame},
     {"boxes", boxes_frame},
     {"xox", not_built_game_frame},
     {"alpha", not_built_game_frame},

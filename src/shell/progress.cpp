@@ -195,7 +195,7 @@ void load_progress() {
         previous_scene = (before >= 2 && before <= 96) ? before : 0;
         menu_visits = number(41);
         sums_found = line[42];
-        chess_experienced = number(43);
+        chess_experienced = number(43) == 1 ? 1 : 0;   // a mode flag: anything but 1 is novice
         cards_mode = number(44);
         cards_experienced_deal = number(45);
         cards_novice_deal = number(46);

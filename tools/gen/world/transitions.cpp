@@ -86,9 +86,9 @@ void paint_piece(canvas& c, const view& v, int kind, bool white, float cx, float
 
 const int back_rank[9] = {0, 3, 5, 4, 2, 1, 4, 5, 3};
 
-// The top-down chess board with the pieces at the start, cell (1, 1) at
-// (ox, oy); white at the bottom.
-void paint_board(canvas& c, const view& v, float ox, float oy, float cell) {
+// The top-down chess board, with the pieces at the start when `pieces`,
+// cell (1, 1) at (ox, oy); white at the bottom.
+void paint_board(canvas& c, const view& v, float ox, float oy, float cell, bool pieces = true) {
     vround(c, v, ox - 26, oy - 26, cell * 8 + 52, cell * 8 + 52, 14, rgb(92, 54, 28));
     vround(c, v, ox - 14, oy - 14, cell * 8 + 28, cell * 8 + 28, 8, rgb(150, 98, 52));
     for (int r = 0; r < 8; r++)
@@ -96,7 +96,7 @@ void paint_board(canvas& c, const view& v, float ox, float oy, float cell) {
             const bool light = (r + k) % 2 == 0;
             vrect(c, v, ox + k * cell, oy + r * cell, cell, cell, light ? rgb(236, 214, 170) : rgb(150, 100, 62));
         }
-    for (int k = 1; k <= 8; k++) {
+    for (int k = 1; k <= 8 && pieces; k++) {
         const float cx = ox + (k - 0.5f) * cell;
         paint_piece(c, v, back_rank[k], false, cx, oy + cell * 0.9f, cell * 0.8f);
         paint_piece(c, v, 6, false, cx, oy + cell * 1.85f, cell * 0.62f);
@@ -281,11 +281,15 @@ void paint_chess_piece(canvas& c, int kind, bool white, float cx, float base_y, 
 
 void paint_chess_room(canvas& c, float zoom) { paint_room(c, zoom); }
 
+void paint_chess_table(canvas& c, bool pieces) {
+    vertical_gradient(c, 0, 0, 1024, 768, rgb(120, 70, 42), rgb(80, 44, 28));
+    add_noise(c, 0, 0, 1024, 768, 14, 3123, 12);
+    paint_board(c, view{}, 210, 84, 76, pieces);
+}
+
 GEN_MODULE(transitions) {
     canvas chess(1024, 768);
-    vertical_gradient(chess, 0, 0, 1024, 768, rgb(120, 70, 42), rgb(80, 44, 28));
-    add_noise(chess, 0, 0, 1024, 768, 14, 3123, 12);
-    paint_board(chess, view{}, 210, 84, 76);
+    paint_chess_table(chess, true);
     save_png(chess, "images/chess/scene.png");
     make_sums_complete();
     make_fn_board();
