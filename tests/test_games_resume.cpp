@@ -1,54 +1,57 @@
-// A game the player quit inside comes back as that game's own screen when
-// the progress file is loaded, not as the stand-in of a game not built.
+// A progress file saved inside a game resumes in that game's own screen.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <string>
 
-#include "app/not_built.h"
-#include "app/app.h"
-#include "game_test_util.h"
-#include "games/cans.h"
-#include "games/pawns.h"
-#include "games/senet.h"
+#include "games_test_util.h"
 #include "harness.h"
 #include "shell/progress.h"
 #include "world/title.h"
 
 namespace {
 
-using namespace game_test;
-
-TEST(games_resume, a_game_saved_inside_it_comes_back_as_its_own_screen) {
+TEST(games_resume, a_game_saved_in_resumes_on_its_own_screen) {
     const struct {
         const char* game;
-        std::function<bool()> loaded;   // the game's first frame has run
+        int scene;
+        int x, y;            // a pixel only the game's own screen shows there:
+        uint32_t colour;     // 0xRRGGBB, or
+        const char* file;    // the same pixel of the game's background picture
+        void (*before)();    // what the world must show first (a hidden hotspot)
     } cases[] = {
-        {"cans", [] { return cans_bgd_img != nullptr; }},
-        {"senet", [] { return senet_bgd_img != nullptr; }},
-        {"pawns", [] { return pawns_board_img != nullptr; }},
+        {"cans", 38, 600, 200, 0, "images/cans/bgd.png"},
+        {"senet", 76, 512, 300, 0, "images/senet/bgd.png"},
+        {"boxes", 87, 5, 5, 0x500000, nullptr},
+        {"dom", 14, 20, 740, 0, "images/dom/bgd.png"},
+        {"mancala", 93, 500, 20, 0, "images/mancala/bgd.png"},
+        {"pawns", 10, 5, 5, 0, "images/pawns/board.png", [] { hotspot_show(10, 2); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
         harness_start();
         harness_give_character("Drune");
-        solve_puzzle("lights");   // the progress file is written from then on
-        solve_puzzle("pairs");
-        solve_puzzle("tunes");
-        game_name = c.game;
-        program = "game";
+        harness_make_progress("Drune");
+        if (c.before) c.before();
+        enter_game_from_scene(c.game, c.scene);
         save_progress();
         std::string folder = harness_dir();
         harness_start_in(folder);
         harness_give_character("Drune");
         load_progress();
         leave_icons_screen();
-        ASSERT_EQ(program, "game");
-        ASSERT_EQ(game_name, c.game);
-        EXPECT_NE(app_game_frame(c.game), not_built_game_frame);
-        harness_pass(2);
-        EXPECT_TRUE(c.loaded());
+        EXPECT_EQ(program, "game");
         EXPECT_EQ(game_name, c.game);
+        harness_move(1000, 10);
+        harness_pass(3);
+        uint32_t want = c.colour;
+        if (c.file) {
+            pixmap* pm = load_pixmap(c.file);
+            ASSERT_NE(pm, nullptr);
+            want = read_pixel(pm, c.x, c.y) & 0xFFFFFF;
+            free_pixmap(pm);
+        }
+        EXPECT_EQ(harness_pixel(c.x, c.y) & 0xFFFFFF, want);
     }
 }
 
-}   // namespace
+}  // namespace
