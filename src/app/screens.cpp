@@ -22,6 +22,7 @@
 #include "games/fn.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "games/pawns.h"
 #include "games/senet.h"
 #include "puzzles/code.h"
 #include "puzzles/coins.h"
@@ -108,7 +109,7 @@ const named_frame game_table[] = {
     {"draughts", not_built_game_frame},
     {"mancala", mancala_frame},
     {"cards", not_built_game_frame},
-    {"pawns", not_built_game_frame},
+    {"pawns", pawns_frame},
     {"links", not_built_game_frame},
     {nullptr, nullptr},
 };
