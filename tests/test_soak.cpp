@@ -162,7 +162,7 @@ std::string hand_made_progress(soak_rng& r) {
 }
 
 // The puzzles whose screens are built, for the jumps.
-const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "seq", "soma"};
+const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "seq", "soma", "sums", "words"};
 
 // Set by a jump: the character to pick once the program has started again.
 int pick_after_restart = 0;
@@ -189,10 +189,12 @@ void teleport(soak_rng& r) {
                 "nim3d",
                 "cans",
                 "senet",
+                "fn",
                 "chess",
                 "boxes",
                 "dom",
                 "mancala",
+                "pawns",
             };
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }
