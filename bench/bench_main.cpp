@@ -23,6 +23,7 @@
 #include "games/senet.h"
 #include "chess_positions.h"
 #include "harness.h"
+#include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         {"reward pattern (apart from its wait)", [] { game_name = "cards"; reward_return_program = "scene"; program = "pattern"; }, nullptr},
         {"reward oval2", [] { game_name = "pawns"; reward_return_program = "scene"; program = "oval2"; }, nullptr},
         {"reward sier", [] { game_name = "links"; reward_return_program = "scene"; program = "sier"; }, nullptr},
+        {"reward hg", [] { game_name = "fn"; reward_return_program = "scene"; start_reward(); }, nullptr},
     };
     for (const screen_case& s : screens) {
         for (bool moving : {false, true}) {

@@ -238,6 +238,7 @@ const frame_row frame_rows[] = {
     {"nim2d", game, "nim2d", 3},
     {"nim3d", game, "nim3d", 3},
     {"kaleid", reward, "cans", 200},
+    {"hg", reward, "fn", 60},
 };
 
 // Distinct colours of the frame, counted on a coarse grid.

@@ -34,6 +34,7 @@
 #include "puzzles/seq.h"
 #include "puzzles/soma.h"
 #include "puzzles/swap.h"
+#include "rewards/hg.h"
 #include "rewards/kaleid.h"
 #include "rewards/mandel.h"
 #include "rewards/oval2.h"
@@ -230,7 +231,7 @@ const screen_row screen_rows[] = {
     {"intro", intro_screen},
     {"credits", credits_frame},
     {"kaleid", kaleid_screen},
-    {"hg", not_built_reward_frame},
+    {"hg", hg_frame},
     {"swirl", not_built_reward_frame},
     {"pursuit", not_built_reward_frame},
     {"shower", not_built_reward_frame},
@@ -302,7 +303,8 @@ static void (*const state_resets[])() = {
     // games
     nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state,
     // rewards
-    kaleid_reset_state,
+    kaleid_reset_state, hg_reset_state, mandel_reset_state, oval2_reset_state, pattern_reset_state,
+    sier_reset_state, turtle_reset_state,
 };
 
 void app_reset_state() {
@@ -385,7 +387,7 @@ void app_fill_hooks() {
 
     // ---- rewards (what starting each resets)
     // pursuit: entry_reset("senet", [] { pursuit_state = 0; });
-    // hg: entry_reset("fn", [] { hg_state = 0; });
+    entry_reset("fn", [] { hg_state = 0; });
     // shower: entry_reset("chess", [] { shower_congrats_alpha = 1; });
     entry_reset("links", [] { sier_state = 0; });
 }

@@ -1,0 +1,122 @@
+// The curve and tile rewards: pursuit curves, swirl, harmonograph, character
+// shower, mirror tiling and symmetric ovals. Their rules on plain values,
+// then each reward replayed from the game book as a player does.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "harness.h"
+#include "rewards/hg.h"
+#include "rewards/reward.h"
+#include "shell/tables.h"
+#include "world/game_book.h"
+
+namespace {
+
+class reward_curves : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness_start();
+        harness_give_character("Osko");
+    }
+    // The mastered game's gold frame in the game book starts its reward.
+    void enter_from_book(const std::string& game, const std::string& screen) {
+        int row = 0;
+        for (int i = 1; i <= 16; i++) {
+            games[i].state = games[i].name == game ? 3 : 1;
+            if (games[i].name == game) row = i;
+        }
+        ASSERT_GT(row, 0);
+        program = "game_book";
+        harness_pass(2);
+        harness_click(game_book_cell_x(row) + 2, game_book_cell_y(row) + 3);
+        harness_settle();
+        ASSERT_EQ(program, screen);
+        ASSERT_EQ(reward_return_program, "game_book");
+    }
+    void leave_to_book(const std::string& screen) {
+        ASSERT_EQ(program, screen);
+        harness_click(500, 400, 2);
+        harness_settle();
+        EXPECT_EQ(program, "game_book");
+        EXPECT_EQ(pointer_on, 1);
+    }
+};
+
+int count_pixels(int x0, int y0, int x1, int y1, int step, bool (*match)(uint32_t)) {
+    int n = 0;
+    for (int y = y0; y < y1; y += step)
+        for (int x = x0; x < x1; x += step) n += match(harness_pixel(x, y) & 0xFFFFFF);
+    return n;
+}
+
+// ---------------------------------------------------------------- harmonograph
+
+TEST_F(reward_curves, hg_curve_points_follow_the_damped_sines) {
+    struct {
+        float f[5], p[5];
+        int t;
+    } cases[] = {
+        {{0, 1, 1, 1, 1}, {0, 90, 90, 90, 90}, 1},      // both pairs at their crest
+        {{0, 3, 7, 2, 11}, {0, 10, 200, 45, 300}, 1234},
+        {{0, 11, 11, 5, 4}, {0, 360, 1, 180, 90}, 5000},
+    };
+    for (const auto& c : cases) {
+        for (int k = 1; k <= 4; k++) {
+            hg_freq[k] = c.f[k];
+            hg_phase[k] = c.p[k];
+        }
+        const double r = 3.14159265358979 / 180, d = std::exp(-0.0001 * c.t);
+        const double want_x = d * 256 * (std::sin((c.f[2] * c.t + c.p[2]) * r) + std::sin((c.f[1] * c.t + c.p[1]) * r));
+        const double want_y = d * 165 * (std::sin((c.f[4] * c.t + c.p[4]) * r) + std::sin((c.f[3] * c.t + c.p[3]) * r));
+        int x, y;
+        hg_point(c.t, x, y);
+        EXPECT_NEAR(x, std::trunc(want_x), 1) << c.t;
+        EXPECT_NEAR(y, std::trunc(want_y), 1) << c.t;
+    }
+}
+
+TEST_F(reward_curves, hg_passes_last_one_one_one_and_two_seconds_then_a_new_curve) {
+    game_name = "fn";
+    reward_return_program = "game";
+    start_reward();
+    ASSERT_EQ(program, "hg");
+    harness_pass(1);
+    ASSERT_EQ(hg_state, 1);
+    int seen_pass_at_ms[6] = {};
+    const int start = millisecs();
+    for (int i = 0; i < 400 && hg_state == 1; i++) {
+        harness_pass(1);
+        if (hg_state == 1 && !seen_pass_at_ms[hg_pass]) seen_pass_at_ms[hg_pass] = millisecs() - start;
+    }
+    EXPECT_NEAR(seen_pass_at_ms[2], 1000, 40);
+    EXPECT_NEAR(seen_pass_at_ms[3], 2000, 80);
+    EXPECT_NEAR(seen_pass_at_ms[4], 3000, 120);
+    EXPECT_EQ(hg_pass, 5);
+    EXPECT_EQ(hg_state, 0) << "after the black pass's two seconds";
+    harness_pass(1);
+    EXPECT_EQ(hg_state, 1) << "the next pass starts a new curve";
+    EXPECT_EQ(hg_pass, 1);
+}
+
+bool hg_warm(uint32_t c) { return (c >> 16) == 255 && ((c >> 8) & 255) <= 130 && (c & 255) == 0; }
+bool hg_blue(uint32_t c) { return c == 0x000046u; }
+
+TEST_F(reward_curves, hg_from_the_game_book_draws_warm_curves_on_blue_and_returns) {
+    enter_from_book("fn", "hg");
+    harness_pass(20);
+    EXPECT_EQ(pointer_on, 0);
+    const int warm = count_pixels(0, 120, 1024, 740, 2, hg_warm), blue = count_pixels(0, 120, 1024, 740, 8, hg_blue);
+    EXPECT_GT(warm, 200) << "the curve in red and orange";
+    EXPECT_GT(blue, 2000) << "over the dark blue screen";
+    // A click starts a new curve: the screen is blue again but for the new curve.
+    harness_click(300, 300);
+    harness_settle();
+    EXPECT_EQ(hg_state, 1);
+    EXPECT_EQ(hg_pass, 1);
+    harness_pass(300);
+    leave_to_book("hg");
+}
+
+}  // namespace
