@@ -239,6 +239,7 @@ const frame_row frame_rows[] = {
     {"nim3d", game, "nim3d", 3},
     {"kaleid", reward, "cans", 200},
     {"hg", reward, "fn", 60},
+    {"pursuit", reward, "senet", 60},
 };
 
 // Distinct colours of the frame, counted on a coarse grid.

@@ -8,6 +8,7 @@
 
 #include "harness.h"
 #include "rewards/hg.h"
+#include "rewards/pursuit.h"
 #include "rewards/reward.h"
 #include "shell/tables.h"
 #include "world/game_book.h"
@@ -117,6 +118,66 @@ TEST_F(reward_curves, hg_from_the_game_book_draws_warm_curves_on_blue_and_return
     EXPECT_EQ(hg_pass, 1);
     harness_pass(300);
     leave_to_book("hg");
+}
+
+// ---------------------------------------------------------------- pursuit curves
+
+TEST_F(reward_curves, pursuit_points_move_five_pixels_toward_where_the_next_stood) {
+    struct {
+        const char* what;
+        int n, circling, step;
+        int x[4], y[4];       // points 1..n before
+        int wx[4], wy[4];     // after
+    } cases[] = {
+        // 1 chases 2 (east), 2 chases 3 (south), 3 chases where 1 stood (north-west)
+        {"a triangle", 3, 0, 1, {0, 100, 200, 200}, {0, 100, 100, 300}, {0, 105, 200, 197}, {0, 100, 105, 295}},
+        // coincident points: the slope is straight down
+        {"on top of each other", 2, 0, 1, {0, 50, 50}, {0, 60, 60}, {0, 50, 50}, {0, 65, 65}},
+        // circling at step 1: point 1 rides to 4 degrees on the ellipse, (1022, 346), then moves on
+        {"point 1 on the ellipse", 2, 1, 1, {0, 1023, 1023}, {0, 324, 0}, {0, 1022, 1022}, {0, 341, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pursuit_n = c.n;
+        pursuit_circling = c.circling;
+        pursuit_step = c.step;
+        for (int i = 1; i <= c.n; i++) {
+            pursuit_x[i] = c.x[i];
+            pursuit_y[i] = c.y[i];
+        }
+        pursuit_move();
+        for (int i = 1; i <= c.n; i++) {
+            EXPECT_EQ(pursuit_x[i], c.wx[i]) << i;
+            EXPECT_EQ(pursuit_y[i], c.wy[i]) << i;
+        }
+    }
+}
+
+bool black(uint32_t c) { return c == 0; }
+bool bright(uint32_t c) { return ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255) > 200; }
+
+TEST_F(reward_curves, pursuit_from_the_game_book_runs_ninety_steps_holds_and_starts_again) {
+    enter_from_book("senet", "pursuit");
+    ASSERT_EQ(pursuit_state, 1);
+    EXPECT_EQ(pointer_on, 0);
+    for (int i = 0; i < 400 && pursuit_state == 1; i++) harness_pass(1);
+    EXPECT_EQ(pursuit_state, 2) << "after 90 steps";
+    EXPECT_EQ(pursuit_step, 91);
+    // The field holds coloured lines over black.
+    EXPECT_GT(count_pixels(0, 130, 1024, 730, 3, bright), 300);
+    EXPECT_GT(count_pixels(0, 130, 1024, 730, 8, black), 1000);
+    const int held = millisecs();
+    while (pursuit_state == 2 && millisecs() - held < 3000) harness_pass(1);
+    EXPECT_NEAR(millisecs() - held, 2000, 60);
+    harness_pass(1);
+    EXPECT_EQ(pursuit_state, 1) << "a new set";
+    EXPECT_EQ(pursuit_step, 1);
+    // A click starts a new set at once.
+    harness_pass(30);
+    harness_click(200, 200);
+    harness_settle();
+    EXPECT_LE(pursuit_step, 3);
+    leave_to_book("pursuit");
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "puzzles/swap.h"
 #include "rewards/hg.h"
 #include "rewards/kaleid.h"
+#include "rewards/pursuit.h"
 #include "rewards/mandel.h"
 #include "rewards/oval2.h"
 #include "rewards/pattern.h"
@@ -233,7 +234,7 @@ const screen_row screen_rows[] = {
     {"kaleid", kaleid_screen},
     {"hg", hg_frame},
     {"swirl", not_built_reward_frame},
-    {"pursuit", not_built_reward_frame},
+    {"pursuit", pursuit_frame},
     {"shower", not_built_reward_frame},
     {"tute", tute_frame},
     {"chess_movie", chess_movie_frame},
@@ -303,7 +304,7 @@ static void (*const state_resets[])() = {
     // games
     nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state,
     // rewards
-    kaleid_reset_state, hg_reset_state, mandel_reset_state, oval2_reset_state, pattern_reset_state,
+    kaleid_reset_state, hg_reset_state, pursuit_reset_state, mandel_reset_state, oval2_reset_state, pattern_reset_state,
     sier_reset_state, turtle_reset_state,
 };
 
@@ -386,7 +387,7 @@ void app_fill_hooks() {
     // xox: saver("xox", xox_save)
 
     // ---- rewards (what starting each resets)
-    // pursuit: entry_reset("senet", [] { pursuit_state = 0; });
+    entry_reset("senet", [] { pursuit_state = 0; });
     entry_reset("fn", [] { hg_state = 0; });
     // shower: entry_reset("chess", [] { shower_congrats_alpha = 1; });
     entry_reset("links", [] { sier_state = 0; });
