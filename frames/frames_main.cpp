@@ -240,6 +240,8 @@ const frame_row frame_rows[] = {
     {"kaleid", reward, "cans", 200},
     {"hg", reward, "fn", 60},
     {"pursuit", reward, "senet", 60},
+    {"swirl", reward, "bs", 40},
+    {"oval", reward, "alpha", 40},
 };
 
 // Distinct colours of the frame, counted on a coarse grid.

@@ -3,12 +3,16 @@
 // then each reward replayed from the game book as a player does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "harness.h"
 #include "rewards/hg.h"
+#include "rewards/oval.h"
 #include "rewards/pursuit.h"
+#include "rewards/swirl.h"
 #include "rewards/reward.h"
 #include "shell/tables.h"
 #include "world/game_book.h"
@@ -178,6 +182,127 @@ TEST_F(reward_curves, pursuit_from_the_game_book_runs_ninety_steps_holds_and_sta
     harness_settle();
     EXPECT_LE(pursuit_step, 3);
     leave_to_book("pursuit");
+}
+
+// ---------------------------------------------------------------- swirl
+
+TEST_F(reward_curves, swirl_radii_follow_the_phase_and_wrap_without_a_jump) {
+    struct {
+        float phase_before, phase_after, radx, rady;
+    } cases[] = {
+        {1200, 1202.5f, 442 * std::cos(1202.5 / 28 * 3.14159265 / 180), 314 * std::sin(1202.5 / 25 * 3.14159265 / 180)},
+        {2517.5f, 2520, 442 * std::cos(90 * 3.14159265 / 180), 314 * std::sin(100.8 * 3.14159265 / 180)},   // radx through 0
+        {252000, 2.5f, 442 * std::cos(2.5 / 28 * 3.14159265 / 180), 314 * std::sin(0.1 * 3.14159265 / 180)},  // the wrap
+    };
+    for (const auto& c : cases) {
+        swirl_phase = c.phase_before;
+        swirl_step();
+        EXPECT_FLOAT_EQ(swirl_phase, c.phase_after);
+        EXPECT_NEAR(swirls[7].radx, c.radx, 0.05);
+        EXPECT_NEAR(swirls[36].rady, c.rady, 0.05);
+    }
+}
+
+TEST_F(reward_curves, swirl_from_the_game_book_rings_the_character_and_goes_on_where_it_was_left) {
+    enter_from_book("bs", "swirl");
+    harness_pass(40);
+    EXPECT_EQ(swirls[1].angle, 90);
+    EXPECT_EQ(swirls[36].angle, 440);
+    // The 36 copies stand where the ellipse puts them: the picture's centre
+    // pixel differs from the background there.
+    pixmap* bgd = load_pixmap("images/rewards/swirl/bgd.png");
+    ASSERT_NE(bgd, nullptr);
+    int on_ring = 0;
+    for (int i = 1; i <= 36; i++) {
+        const int x = int(512 + swirls[i].radx * std::cos(swirls[i].angle * 3.14159265 / 180));
+        const int y = int(384 + swirls[i].rady * std::sin(swirls[i].angle * 3.14159265 / 180));
+        on_ring += (harness_pixel(x, y) & 0xFFFFFF) != (read_pixel(bgd, x, y) & 0xFFFFFF);
+    }
+    EXPECT_GE(on_ring, 30);
+    free_pixmap(bgd);
+    harness_click(300, 300);   // clicks do nothing
+    harness_settle();
+    EXPECT_EQ(program, "swirl");
+    leave_to_book("swirl");
+    const float left_at = swirl_phase;
+    enter_from_book("bs", "swirl");
+    harness_pass(5);
+    EXPECT_GT(swirl_phase, left_at) << "the phase carries on";
+    EXPECT_LT(swirl_phase, left_at + 20);
+}
+
+// ---------------------------------------------------------------- symmetric ovals
+
+TEST_F(reward_curves, oval_boxes_stand_at_the_eight_symmetric_points) {
+    shape_type s;
+    s.x = 10, s.y = 20, s.w = 30, s.h = 40;
+    // left = ((a - 15) x 4) div 3 + 532, top = b - 20 + 384
+    const int want[9][2] = {{0, 0},     {526, 384}, {526, 344}, {499, 344}, {499, 384},
+                            {538, 354}, {538, 374}, {486, 374}, {486, 354}};
+    for (int k = 1; k <= 8; k++) {
+        int left, top;
+        oval_box(s, k, left, top);
+        EXPECT_EQ(left, want[k][0]) << k;
+        EXPECT_EQ(top, want[k][1]) << k;
+    }
+    // Integer division truncates toward zero on the left too.
+    s.x = -1;
+    int left, top;
+    oval_box(s, 1, left, top);
+    EXPECT_EQ(left, 511);
+}
+
+TEST_F(reward_curves, oval_shapes_bounce_back_inside_and_new_patterns_keep_their_sizes) {
+    oval_n = 1;
+    for (int trial = 0; trial < 100; trial++) {
+        oval_shapes[1].x = 261, oval_shapes[1].dx = 1;
+        oval_shapes[1].y = -261, oval_shapes[1].dy = -1;
+        oval_step();
+        EXPECT_EQ(oval_shapes[1].dx, -1);
+        EXPECT_GE(oval_shapes[1].x, 258);
+        EXPECT_LE(oval_shapes[1].x, 261);
+        EXPECT_EQ(oval_shapes[1].dy, 1);
+        EXPECT_GE(oval_shapes[1].y, -261);
+        EXPECT_LE(oval_shapes[1].y, -258);
+    }
+    for (int trial = 0; trial < 50; trial++) {
+        oval_reset();
+        ASSERT_GE(oval_n, 5);
+        ASSERT_LE(oval_n, 10);
+        for (int i = 1; i <= oval_n; i++) {
+            const shape_type& s = oval_shapes[i];
+            const int lo_w = std::min(20, 246 - std::abs(s.x)), hi_w = std::max(20, 246 - std::abs(s.x));
+            EXPECT_GE(s.w, std::max(3, lo_w));
+            EXPECT_LE(s.w, std::max(3, hi_w));
+            EXPECT_TRUE(s.dx == 1 || s.dx == -1);
+        }
+    }
+}
+
+bool saturated(uint32_t c) {
+    const int r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+    return std::max(r, std::max(g, b)) - std::min(r, std::min(g, b)) > 120;
+}
+
+TEST_F(reward_curves, oval_from_the_game_book_draws_its_mandala_and_keeps_it_between_visits) {
+    enter_from_book("alpha", "oval");
+    harness_pass(100);
+    EXPECT_GT(count_pixels(20, 0, 1004, 768, 4, saturated), 1000) << "coloured ovals";
+    const int n = oval_n, x = oval_shapes[1].x;
+    leave_to_book("oval");
+    enter_from_book("alpha", "oval");
+    EXPECT_EQ(oval_n, n) << "the same pattern";
+    EXPECT_LE(std::abs(oval_shapes[1].x - x), 6);
+    int changed = 0;
+    for (int k = 0; k < 5; k++) {   // a click makes a new pattern
+        const int before = oval_shapes[1].w * 1000 + oval_n;
+        harness_click(300, 300);
+        harness_settle();
+        changed += oval_shapes[1].w * 1000 + oval_n != before;
+    }
+    EXPECT_GE(changed, 4);
+    harness_pass(200);
+    leave_to_book("oval");
 }
 
 }  // namespace

@@ -37,11 +37,13 @@
 #include "puzzles/swap.h"
 #include "rewards/hg.h"
 #include "rewards/kaleid.h"
+#include "rewards/oval.h"
 #include "rewards/pursuit.h"
 #include "rewards/mandel.h"
 #include "rewards/oval2.h"
 #include "rewards/pattern.h"
 #include "rewards/sier.h"
+#include "rewards/swirl.h"
 #include "rewards/turtle.h"
 #include "rewards/reward.h"
 #include "shell/buttons.h"
@@ -209,6 +211,11 @@ void oval2_screen() {
 }
 
 // The caption goes once the points are plotted.
+void oval_screen() {
+    oval_frame();
+    reward_draw_caption();
+}
+
 void sier_screen() {
     sier_frame();
     if (sier_state < 3) reward_draw_caption();
@@ -234,7 +241,7 @@ const screen_row screen_rows[] = {
     {"credits", credits_frame},
     {"kaleid", kaleid_screen},
     {"hg", hg_frame},
-    {"swirl", not_built_reward_frame},
+    {"swirl", swirl_frame},
     {"pursuit", pursuit_frame},
     {"shower", not_built_reward_frame},
     {"tute", tute_frame},
@@ -248,7 +255,7 @@ const screen_row screen_rows[] = {
     {"batik", batik_screen},
     {"tiler", not_built_reward_frame},
     {"xox_tune", not_built_screen_frame},
-    {"oval", not_built_reward_frame},
+    {"oval", oval_screen},
     {"pattern", pattern_screen},
     {"oval2", oval2_screen},
     {"sier", sier_screen},
@@ -305,7 +312,7 @@ static void (*const state_resets[])() = {
     // games
     nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state,
     // rewards
-    kaleid_reset_state, hg_reset_state, pursuit_reset_state, mandel_reset_state, oval2_reset_state, pattern_reset_state,
+    kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state, mandel_reset_state, oval2_reset_state, pattern_reset_state,
     sier_reset_state, turtle_reset_state,
 };
 
