@@ -315,8 +315,8 @@ static void (*const state_resets[])() = {
     // games
     nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state,
     // rewards
-    kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state, mandel_reset_state, oval2_reset_state, pattern_reset_state,
-    sier_reset_state, turtle_reset_state,
+    kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state,
+    mandel_reset_state, oval2_reset_state, pattern_reset_state, sier_reset_state, turtle_reset_state,
 };
 
 void app_reset_state() {
