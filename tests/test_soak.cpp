@@ -132,6 +132,7 @@ void teleport(soak_rng& r) {
                 "fn",
                 "chess",
                 "boxes",
+                "alpha",
                 "dom",
                 "mancala",
                 "pawns",
