@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "games/senet.h"
 #include "chess_positions.h"
 #include "harness.h"
+#include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"
@@ -122,6 +124,9 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--passes") && i + 1 < argc) passes = std::max(10, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--csv") && i + 1 < argc) csv = argv[++i];
     }
+    // The harness runs in a temporary folder of its own: the table's path is
+    // taken from where the benchmark was started.
+    csv = std::filesystem::absolute(csv).string();
 
     harness_start(1);
     main_pass();
@@ -178,6 +183,10 @@ int main(int argc, char** argv) {
         {"reward pattern (apart from its wait)", [] { game_name = "cards"; reward_return_program = "scene"; program = "pattern"; }, nullptr},
         {"reward oval2", [] { game_name = "pawns"; reward_return_program = "scene"; program = "oval2"; }, nullptr},
         {"reward sier", [] { game_name = "links"; reward_return_program = "scene"; program = "sier"; }, nullptr},
+        {"reward hg", [] { game_name = "fn"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward swirl", [] { game_name = "bs"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward oval", [] { game_name = "alpha"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward pursuit (a step presents once per line)", [] { game_name = "senet"; reward_return_program = "scene"; start_reward(); }, nullptr},
     };
     for (const screen_case& s : screens) {
         for (bool moving : {false, true}) {
