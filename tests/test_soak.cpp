@@ -132,8 +132,10 @@ void teleport(soak_rng& r) {
                 "chess",
                 "boxes",
                 "dom",
+                "draughts",
                 "mancala",
                 "pawns",
+                "links",
             };
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }

@@ -21,6 +21,8 @@
 #include "games/chess.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "games/links.h"
+#include "games/draughts.h"
 #include "games/pawns.h"
 #include "games/senet.h"
 #include "puzzles/code.h"
@@ -103,11 +105,11 @@ const named_frame game_table[] = {
     {"xox", not_built_game_frame},
     {"alpha", not_built_game_frame},
     {"dom", dom_frame},
-    {"draughts", not_built_game_frame},
+    {"draughts", draughts_frame},
     {"mancala", mancala_frame},
     {"cards", not_built_game_frame},
     {"pawns", pawns_frame},
-    {"links", not_built_game_frame},
+    {"links", links_frame},
     {nullptr, nullptr},
 };
 
