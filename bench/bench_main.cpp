@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
         {"game senet", [] { program = "game"; game_name = "senet"; }, nullptr},
+        {"game bs", [] { program = "game"; game_name = "bs"; }, nullptr},
         {"game chess", [] { program = "game"; game_name = "chess"; }, nullptr},
         {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
         {"game dom", [] { program = "game"; game_name = "dom"; }, nullptr},

@@ -129,6 +129,7 @@ void teleport(soak_rng& r) {
                 "nim3d",
                 "cans",
                 "senet",
+                "bs",
                 "fn",
                 "chess",
                 "boxes",

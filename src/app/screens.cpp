@@ -23,6 +23,7 @@
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/links.h"
+#include "games/bs.h"
 #include "games/draughts.h"
 #include "games/pawns.h"
 #include "games/senet.h"
@@ -101,7 +102,7 @@ const named_frame game_table[] = {
     {"nim3d", nim3d_frame},
     {"cans", cans_frame},
     {"senet", senet_frame},
-    {"bs", not_built_game_frame},
+    {"bs", bs_frame},
     {"fn", fn_frame},
     {"chess", chess_frame},
     {"boxes", boxes_frame},
