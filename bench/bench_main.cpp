@@ -17,12 +17,15 @@
 
 #include "games/boxes.h"
 #include "games/dom.h"
+#include "games/alpha.h"
 #include "games/fn.h"
 #include "games/mancala.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/cans.h"
 #include "games/pawns.h"
+#include "games/draughts.h"
+#include "games/links.h"
 #include "games/senet.h"
 #include "chess_positions.h"
 #include "harness.h"
@@ -156,14 +159,18 @@ int main(int argc, char** argv) {
         {"puzzle sums", [] { program = "puzzle"; puzzle_name = "sums"; }, nullptr},
         {"game fn", [] { program = "game"; game_name = "fn"; }, nullptr},
         {"puzzle words", [] { program = "puzzle"; puzzle_name = "words"; }, nullptr},
+        {"game alpha", [] { program = "game"; game_name = "alpha"; }, nullptr},
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
         {"game senet", [] { program = "game"; game_name = "senet"; }, nullptr},
+        {"game bs", [] { program = "game"; game_name = "bs"; }, nullptr},
         {"game chess", [] { program = "game"; game_name = "chess"; }, nullptr},
         {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
         {"game dom", [] { program = "game"; game_name = "dom"; }, nullptr},
         {"game mancala", [] { program = "game"; game_name = "mancala"; }, nullptr},
+        {"game draughts", [] { program = "game"; game_name = "draughts"; }, nullptr},
         {"game pawns", [] { program = "game"; game_name = "pawns"; }, nullptr},
+        {"game links", [] { program = "game"; game_name = "links"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
@@ -237,6 +244,44 @@ int main(int argc, char** argv) {
         wizards.push_back({"nim3d", worst});
     }
     wizards.push_back({"fn", fn_slowest_wizard_ms(1000)});
+    double alpha_lookup_us = 0;
+    {
+        // The letters Wizard over random rounds: random letters on random
+        // squares for the player, the Wizard answering, every move timed.
+        double worst = 0;
+        for (int round = 0; round < 2000; round++) {
+            seed_rnd(uint32_t(9000 + round));
+            alpha_reset();
+            while (!alpha_board_full()) {
+                std::vector<int> empty;
+                for (int r = 1; r <= 5; r++)
+                    for (int c = 1; c <= 5; c++)
+                        if (!alpha_grid[r][c]) empty.push_back(5 * (r - 1) + c);
+                int n = empty[rand_int(0, int(empty.size()) - 1)];
+                alpha_turn = 0;
+                alpha_grid[(n - 1) / 5 + 1][(n - 1) % 5 + 1] = uint8_t(alpha_letter);
+                alpha_pick_letter();
+                alpha_score_words();
+                if (alpha_board_full()) break;
+                alpha_turn = 1;
+                auto a = std::chrono::steady_clock::now();
+                alpha_wizard_move();
+                worst = std::max(worst, ms_since(a));
+            }
+        }
+        wizards.push_back({"alpha", worst});
+        // One word lookup, the lists already open.
+        const char* probes[] = {"cat", "zzz", "tree", "qqqq", "house", "xxxxx"};
+        double total = 0;
+        const int lookups = 60000;
+        for (int i = 0; i < lookups; i++) {
+            auto a = std::chrono::steady_clock::now();
+            volatile int w = alpha_is_word(probes[i % 6]);
+            (void)w;
+            total += ms_since(a);
+        }
+        alpha_lookup_us = 1000.0 * total / lookups;
+    }
 
     {
         // Every total with random cans gone and every opening.
@@ -287,6 +332,42 @@ int main(int argc, char** argv) {
             worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
         }
         wizards.push_back({"pawns", worst});
+    }
+    {
+        // Random positions of up to three pieces a side, men and kings.
+        double worst = 0;
+        seed_rnd(20);
+        static const int cells[14][2] = {{0, 0}, {2, 2}, {2, 4}, {2, 6}, {3, 3}, {3, 5}, {4, 2}, {4, 4},
+                                         {4, 6}, {5, 3}, {5, 5}, {6, 2}, {6, 4}, {6, 6}};
+        for (int trial = 0; trial < 300; trial++) {
+            for (auto& row : draughts_board)
+                for (uint8_t& cell : row) cell = 5;
+            for (int n = 1; n <= 13; n++) draughts_board[cells[n][0]][cells[n][1]] = 0;
+            for (int k = 0; k < 6; k++) {
+                int n = rand_int(1, 13);
+                draughts_board[cells[n][0]][cells[n][1]] = uint8_t(k < 3 ? rand_int(0, 1) * 2 + 1 : rand_int(0, 1) * 2 + 2);
+            }
+            auto a = std::chrono::steady_clock::now();
+            draughts_wizard_move();   // its second's sleep runs on the harness's virtual clock
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+        }
+        wizards.push_back({"draughts", worst});
+    }
+    {
+        // Fresh deals with the chain grown at random; the Wizard to move.
+        double worst = 0;
+        seed_rnd(22);
+        for (auto& row : links_grid)
+            for (int& cell : row) cell = -1;
+        for (int trial = 0; trial < 2000; trial++) {
+            links_reset();
+            for (int step = rand_int(0, 20); step > 0 && !links_trapped(); step--) links_wizard_move();
+            if (links_trapped()) continue;
+            auto a = std::chrono::steady_clock::now();
+            links_wizard_move();
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+        }
+        wizards.push_back({"links", worst});
     }
     {
         // Positions from an empty board to a nearly full one, each line kept
@@ -414,7 +495,9 @@ int main(int argc, char** argv) {
     std::printf("\nstart to first present: %.1f ms\n", first_present_ms);
     std::printf("peak memory after walking every scene: %.1f MiB\n", peak_mb);
     for (auto& [name, ms] : wizards) std::printf("slowest Wizard move, %s: %.4f ms\n", name.c_str(), ms);
+    std::printf("letters game word lookup: %.2f microseconds\n", alpha_lookup_us);
     if (out) {
+        std::fprintf(out, "alpha_word_lookup_us,,%.3f,,\n", alpha_lookup_us);
         std::fprintf(out, "start_to_first_present_ms,,%.2f,,\n", first_present_ms);
         std::fprintf(out, "peak_memory_mib,,%.1f,,\n", peak_mb);
         for (auto& [name, ms] : wizards) std::fprintf(out, "wizard_%s_slowest_ms,,%.4f,,\n", name.c_str(), ms);
