@@ -242,6 +242,8 @@ const frame_row frame_rows[] = {
     {"pursuit", reward, "senet", 60},
     {"swirl", reward, "bs", 40},
     {"oval", reward, "alpha", 40},
+    {"tiler", reward, "xox", 40},
+    {"shower", reward, "chess", 40},
 };
 
 // Distinct colours of the frame, counted on a coarse grid.

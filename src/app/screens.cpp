@@ -45,8 +45,10 @@
 #include "rewards/mandel.h"
 #include "rewards/oval2.h"
 #include "rewards/pattern.h"
+#include "rewards/shower.h"
 #include "rewards/sier.h"
 #include "rewards/swirl.h"
+#include "rewards/tiler.h"
 #include "rewards/turtle.h"
 #include "rewards/reward.h"
 #include "shell/buttons.h"
@@ -214,6 +216,11 @@ void oval2_screen() {
 }
 
 // The caption goes once the points are plotted.
+void tiler_screen() {
+    tiler_frame();
+    reward_draw_caption();
+}
+
 void oval_screen() {
     oval_frame();
     reward_draw_caption();
@@ -246,7 +253,7 @@ const screen_row screen_rows[] = {
     {"hg", hg_frame},
     {"swirl", swirl_frame},
     {"pursuit", pursuit_frame},
-    {"shower", not_built_reward_frame},
+    {"shower", shower_frame},
     {"tute", tute_frame},
     {"chess_movie", chess_movie_frame},
     {"chess_crossfade", chess_crossfade_frame},
@@ -256,7 +263,7 @@ const screen_row screen_rows[] = {
     {"mancala_magic", mancala_magic_screen},
     {"mandel", mandel_screen},
     {"batik", batik_screen},
-    {"tiler", not_built_reward_frame},
+    {"tiler", tiler_screen},
     {"xox_tune", not_built_screen_frame},
     {"oval", oval_screen},
     {"pattern", pattern_screen},
@@ -315,7 +322,8 @@ static void (*const state_resets[])() = {
     // games
     nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state,
     // rewards
-    kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state,
+    kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state, tiler_reset_state,
+    shower_reset_state,
     mandel_reset_state, oval2_reset_state, pattern_reset_state, sier_reset_state, turtle_reset_state,
 };
 
@@ -400,6 +408,6 @@ void app_fill_hooks() {
     // ---- rewards (what starting each resets)
     entry_reset("senet", [] { pursuit_state = 0; });
     entry_reset("fn", [] { hg_state = 0; });
-    // shower: entry_reset("chess", [] { shower_congrats_alpha = 1; });
+    entry_reset("chess", [] { shower_congrats_alpha = 1; });
     entry_reset("links", [] { sier_state = 0; });
 }
