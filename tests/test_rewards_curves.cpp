@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "harness.h"
@@ -16,7 +17,9 @@
 #include "rewards/swirl.h"
 #include "rewards/tiler.h"
 #include "rewards/reward.h"
+#include "shell/progress.h"
 #include "shell/tables.h"
+#include "world/title.h"
 #include "world/game_book.h"
 
 namespace {
@@ -423,6 +426,38 @@ TEST_F(reward_curves, shower_from_the_game_book_throws_characters_and_empties_on
     EXPECT_GT(shower_congrats_alpha, 0.99f) << "a new visit shows the picture again";
     harness_pass(2);
     leave_to_book("shower");
+}
+
+// A progress file saved inside one of these rewards resumes into the
+// reward, which draws and leaves to where it was started from.
+TEST_F(reward_curves, a_progress_file_saved_inside_each_resumes_into_a_working_reward) {
+    const struct {
+        const char* game;
+        const char* screen;
+    } cases[] = {{"senet", "pursuit"}, {"bs", "swirl"}, {"fn", "hg"},
+                 {"chess", "shower"},  {"xox", "tiler"}, {"alpha", "oval"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        harness_start();
+        harness_give_character("Drune");
+        harness_make_progress("Drune");
+        enter_from_book(c.game, c.screen);
+        harness_pass(10);
+        save_progress();
+        harness_start_in(harness_dir());
+        harness_give_character("Drune");
+        load_progress();
+        leave_icons_screen();
+        ASSERT_EQ(program, c.screen);
+        harness_pass(60);
+        std::set<uint32_t> colours;
+        for (int y = 10; y < 740; y += 24)
+            for (int x = 10; x < 1024; x += 24) colours.insert(harness_pixel(x, y) & 0xF0F0F0);
+        EXPECT_GT(colours.size(), 6u) << "the reward draws";
+        harness_click(500, 400, 2);
+        harness_settle();
+        EXPECT_EQ(program, "game_book");
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 //  4. When no row points at not_built_* any more, src/app/not_built.* goes.
 #include "app/app.h"
 #include "app/not_built.h"
+#include "games/alpha.h"
 #include "games/boxes.h"
 #include "games/dom.h"
 #include "games/mancala.h"
@@ -110,7 +111,7 @@ const named_frame game_table[] = {
     {"chess", chess_frame},
     {"boxes", boxes_frame},
     {"xox", not_built_game_frame},
-    {"alpha", not_built_game_frame},
+    {"alpha", alpha_frame},
     {"dom", dom_frame},
     {"draughts", not_built_game_frame},
     {"mancala", mancala_frame},
