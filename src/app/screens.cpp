@@ -321,7 +321,8 @@ static void (*const state_resets[])() = {
     lights_reset_state, cubes_reset_state, queens_reset_state, colours_reset_state, pairs_reset_state,
     swap_reset_state, coins_reset_state, code_reset_state,
     // games
-    nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state,
+    nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state, dom_reset_state,
+    mancala_reset_state,
     // rewards
     kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state, tiler_reset_state,
     shower_reset_state,
