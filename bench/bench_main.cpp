@@ -190,6 +190,8 @@ int main(int argc, char** argv) {
         {"reward sier", [] { game_name = "links"; reward_return_program = "scene"; program = "sier"; }, nullptr},
         {"reward hg", [] { game_name = "fn"; reward_return_program = "scene"; start_reward(); }, nullptr},
         {"reward swirl", [] { game_name = "bs"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward tiler", [] { game_name = "xox"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward shower", [] { game_name = "chess"; reward_return_program = "scene"; start_reward(); }, nullptr},
         {"reward oval", [] { game_name = "alpha"; reward_return_program = "scene"; start_reward(); }, nullptr},
         {"reward pursuit (a step presents once per line)", [] { game_name = "senet"; reward_return_program = "scene"; start_reward(); }, nullptr},
     };

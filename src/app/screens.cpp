@@ -49,8 +49,10 @@
 #include "rewards/mandel.h"
 #include "rewards/oval2.h"
 #include "rewards/pattern.h"
+#include "rewards/shower.h"
 #include "rewards/sier.h"
 #include "rewards/swirl.h"
+#include "rewards/tiler.h"
 #include "rewards/turtle.h"
 #include "rewards/reward.h"
 #include "shell/buttons.h"
@@ -218,6 +220,11 @@ void oval2_screen() {
 }
 
 // The caption goes once the points are plotted.
+void tiler_screen() {
+    tiler_frame();
+    reward_draw_caption();
+}
+
 void oval_screen() {
     oval_frame();
     reward_draw_caption();
@@ -250,7 +257,7 @@ const screen_row screen_rows[] = {
     {"hg", hg_frame},
     {"swirl", swirl_frame},
     {"pursuit", pursuit_frame},
-    {"shower", not_built_reward_frame},
+    {"shower", shower_frame},
     {"tute", tute_frame},
     {"chess_movie", chess_movie_frame},
     {"chess_crossfade", chess_crossfade_frame},
@@ -260,7 +267,7 @@ const screen_row screen_rows[] = {
     {"mancala_magic", mancala_magic_screen},
     {"mandel", mandel_screen},
     {"batik", batik_screen},
-    {"tiler", not_built_reward_frame},
+    {"tiler", tiler_screen},
     {"xox_tune", not_built_screen_frame},
     {"oval", oval_screen},
     {"pattern", pattern_screen},
@@ -317,9 +324,11 @@ static void (*const state_resets[])() = {
     lights_reset_state, cubes_reset_state, queens_reset_state, colours_reset_state, pairs_reset_state,
     swap_reset_state, coins_reset_state, code_reset_state,
     // games
-    nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state,
+    nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state, dom_reset_state,
+    mancala_reset_state,
     // rewards
-    kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state,
+    kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state, tiler_reset_state,
+    shower_reset_state,
     mandel_reset_state, oval2_reset_state, pattern_reset_state, sier_reset_state, turtle_reset_state,
 };
 
@@ -404,6 +413,6 @@ void app_fill_hooks() {
     // ---- rewards (what starting each resets)
     entry_reset("senet", [] { pursuit_state = 0; });
     entry_reset("fn", [] { hg_state = 0; });
-    // shower: entry_reset("chess", [] { shower_congrats_alpha = 1; });
+    entry_reset("chess", [] { shower_congrats_alpha = 1; });
     entry_reset("links", [] { sier_state = 0; });
 }
