@@ -279,6 +279,12 @@ void entry_reset(const char* game, void (*reset)()) { reward_entry_reset[reward_
 
 void subsystems() {
     // The arrays and start values of the puzzles, games and rewards.
+    cubes_start_values();
+    oct_start_values();
+    queens_start_values();
+    hexagon2_start_values();
+    colours_start_values();
+    pairs_start_values();
     kaleid_last_ms = millisecs();
     mancala_last_ms = millisecs();
 }

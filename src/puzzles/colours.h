@@ -16,6 +16,8 @@ extern int colours_twinkle;    // 1 while the strips change colour at random
 extern int colours_input_on;   // 1 while clicks on the strips are taken
 
 void colours_frame();
+// Every global back at its start value (start-up calls it).
+void colours_start_values();
 void colours_load();
 void colours_reset();
 void colours_draw();

@@ -239,7 +239,7 @@ static void cubes_first_solution() {
 static int cubes_leave_scene() {
     if (!puzzle_is_solved("cubes") && !puzzle_is_solved("lights")) return 34;
     if (cubes_exit_scene != 0) return cubes_exit_scene;
-    if (return_program == "scene") return previous_scene;
+    if (return_program == "scene" && scene_exists(previous_scene)) return previous_scene;   // as puzzle_exit_scene
     return cubes_book_exits[rand_int(1, 6)];
 }
 
@@ -280,4 +280,14 @@ int cubes_restore() {
     }
     cubes_exit_scene = 0;
     return 1;
+}
+
+void cubes_start_values() {
+    for (auto& cube : cubes_faces)
+        for (picture*& p : cube) p = nullptr;
+    for (cubes_type& c : cubes_list) c = cubes_type{};
+    cubes_start_face = 1;
+    cubes_exit_scene = 0;
+    cubes_clue_img = cubes_cross_img = cubes_cross_red_img = nullptr;
+    cubes_build();
 }

@@ -37,6 +37,8 @@ extern picture* cubes_cross_red_img;
 enum cubes_side { CUBES_LEFT = 1, CUBES_BOTTOM = 2, CUBES_RIGHT = 3, CUBES_TOP = 4 };
 
 void cubes_frame();
+// Every global back at its start value (start-up calls it).
+void cubes_start_values();
 void cubes_load();
 void cubes_reset();
 int cubes_restore();

@@ -10,6 +10,8 @@
 extern jigsaw_type hexagon2_jigsaw;
 
 void hexagon2_frame();
+// Every global back at its start value (start-up calls it).
+void hexagon2_start_values();
 void hexagon2_load();
 void hexagon2_reset();
 void hexagon2_start_shatter();

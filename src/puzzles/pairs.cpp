@@ -184,3 +184,13 @@ void pairs_frame() {
     if (right_click) message = "";
     puzzle_leave("pairs");
 }
+
+void pairs_start_values() {
+    pairs_back_img = nullptr;
+    for (picture*& p : pairs_imgs) p = nullptr;
+    for (uint8_t& v : pairs_deck) v = 0;
+    pairs_first = pairs_second = 0;
+    pairs_state = 1;
+    pairs_match_time = 0;
+    pairs_clicks = 0;
+}

@@ -30,6 +30,8 @@ extern int pairs_clicks;                      // counted clicks since the reset
 extern const int pairs_face_scenes[9];
 
 void pairs_frame();
+// Every global back at its start value (start-up calls it).
+void pairs_start_values();
 void pairs_load();
 void pairs_reset();
 void pairs_draw(int show_older);

@@ -109,3 +109,10 @@ void queens_frame() {
     }
     puzzle_leave("queens");
 }
+
+void queens_start_values() {
+    queens_grid_img = nullptr;
+    queens_queen_img = nullptr;
+    queens_build_grid();
+    queens_reset();
+}

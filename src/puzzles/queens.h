@@ -19,6 +19,8 @@ extern picture* queens_grid_img;  // the board; null until the puzzle is loaded
 extern picture* queens_queen_img;
 
 void queens_frame();
+// Every global back at its start value (start-up calls it).
+void queens_start_values();
 void queens_load();
 void queens_reset();
 void queens_draw();
