@@ -16,11 +16,13 @@ extern int colours_twinkle;    // 1 while the strips change colour at random
 extern int colours_input_on;   // 1 while clicks on the strips are taken
 
 void colours_frame();
-// Every global back at its start value (start-up calls it).
-void colours_start_values();
 void colours_load();
 void colours_reset();
 void colours_draw();
 int colours_strip_at_mouse();   // 1..18, 0 when none
 int colours_is_solved();
 int colours_is_near_miss();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void colours_reset_state();

@@ -37,8 +37,6 @@ extern picture* cubes_cross_red_img;
 enum cubes_side { CUBES_LEFT = 1, CUBES_BOTTOM = 2, CUBES_RIGHT = 3, CUBES_TOP = 4 };
 
 void cubes_frame();
-// Every global back at its start value (start-up calls it).
-void cubes_start_values();
 void cubes_load();
 void cubes_reset();
 int cubes_restore();
@@ -57,3 +55,7 @@ void cubes_roll_all(int side, int random);
 void cubes_build();
 // 1 when face `top` can stand on top of face `n` (a neighbour, not itself or its opposite).
 int cubes_top_fits(int n, int top);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void cubes_reset_state();

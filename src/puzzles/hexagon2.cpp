@@ -74,4 +74,4 @@ void hexagon2_frame() {
     puzzle_leave("hexagon2");
 }
 
-void hexagon2_start_values() { hexagon2_jigsaw = hexagon2_make(); }
+void hexagon2_reset_state() { hexagon2_jigsaw = hexagon2_make(); }

@@ -76,7 +76,7 @@ void oct_frame() {
     puzzle_leave("oct");
 }
 
-void oct_start_values() {
+void oct_reset_state() {
     oct_jigsaw = oct_make();
     oct_clue_img = nullptr;
 }

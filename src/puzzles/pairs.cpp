@@ -185,12 +185,11 @@ void pairs_frame() {
     puzzle_leave("pairs");
 }
 
-void pairs_start_values() {
+void pairs_reset_state() {
     pairs_back_img = nullptr;
-    for (picture*& p : pairs_imgs) p = nullptr;
-    for (uint8_t& v : pairs_deck) v = 0;
+    for (auto& v : pairs_imgs) v = {};
+    for (auto& v : pairs_deck) v = {};
     pairs_first = pairs_second = 0;
     pairs_state = 1;
-    pairs_match_time = 0;
-    pairs_clicks = 0;
+    pairs_match_time = pairs_clicks = 0;
 }

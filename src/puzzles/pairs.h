@@ -30,8 +30,6 @@ extern int pairs_clicks;                      // counted clicks since the reset
 extern const int pairs_face_scenes[9];
 
 void pairs_frame();
-// Every global back at its start value (start-up calls it).
-void pairs_start_values();
 void pairs_load();
 void pairs_reset();
 void pairs_draw(int show_older);
@@ -42,3 +40,7 @@ picture* pairs_first_img();
 // Where the card of place p (1..16) is drawn.
 int pairs_card_x(int p);
 int pairs_card_y(int p);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void pairs_reset_state();

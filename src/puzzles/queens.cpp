@@ -110,9 +110,9 @@ void queens_frame() {
     puzzle_leave("queens");
 }
 
-void queens_start_values() {
-    queens_grid_img = nullptr;
-    queens_queen_img = nullptr;
-    queens_build_grid();
-    queens_reset();
+void queens_reset_state() {
+    for (auto& row : queens_grid)
+        for (auto& v : row) v = {};
+    queens_count = 0;
+    queens_grid_img = queens_queen_img = nullptr;
 }

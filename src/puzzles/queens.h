@@ -19,11 +19,13 @@ extern picture* queens_grid_img;  // the board; null until the puzzle is loaded
 extern picture* queens_queen_img;
 
 void queens_frame();
-// Every global back at its start value (start-up calls it).
-void queens_start_values();
 void queens_load();
 void queens_reset();
 void queens_draw();
 void queens_click();
 // The squares without their pictures (queens_load does this and loads them).
 void queens_build_grid();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void queens_reset_state();
