@@ -109,8 +109,8 @@ void queue_input(soak_rng& r) {
 }
 
 // The puzzles whose screens are built, for the jumps.
-const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "seq", "soma",
-                                    "cubes",  "oct",  "queens", "hexagon2", "colours", "pairs"};
+const char* const soak_puzzles[] = {"lights", "swap", "coins", "code",    "seq",     "soma",  "sums",
+                                    "words",  "cubes", "oct",  "queens", "hexagon2", "colours", "pairs"};
 
 // Jumps along the ways the world itself offers, so that a short run still
 // reaches the far screens: a walk to some scene, or the corner icon's menu.
@@ -130,6 +130,7 @@ void teleport(soak_rng& r) {
                 "nim3d",
                 "cans",
                 "senet",
+                "fn",
                 "chess",
                 "boxes",
                 "dom",
