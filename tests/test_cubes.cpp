@@ -332,3 +332,26 @@ TEST_F(cubes_screen, a_board_left_with_esc_comes_back_after_a_restart) {
     for (int c = 1; c <= 48; c++) EXPECT_EQ(of(c), board[c - 1]) << "cube " << c;
     expect_cells_show_their_fronts({12, 40});
 }
+
+TEST_F(cubes_screen, a_roll_squeezes_the_old_face_out_in_three_frames_and_ends_on_the_new_one) {
+    walk_into_puzzle(49, "cubes");
+    harness_pass();
+    ASSERT_EQ(cubes_faces_loaded(), 1);
+    // One cube: three squeeze frames and the new face, each presented.
+    long flips = flip_count();
+    orientation before = of(20);
+    cubes_roll(20, CUBES_LEFT, 1);
+    EXPECT_EQ(flip_count() - flips, 4);
+    EXPECT_NE(of(20), before);
+    // Both buffers hold the new face at the end, so the next frame can't flicker.
+    pixmap* pm = load_pixmap("scene/" + std::to_string(cubes_face_scenes[cubes_list[20].n]) + ".jpg");
+    int x = cubes_list[20].x + 50, y = cubes_list[20].y + 70;
+    uint32_t want = read_pixel(pm, x, y);
+    free_pixmap(pm);
+    EXPECT_EQ(front_pixel(x, y) & 0xffffff, want & 0xffffff);
+    EXPECT_EQ(back_pixel(x, y) & 0xffffff, want & 0xffffff);
+    // Every cube at once: six presents in all.
+    flips = flip_count();
+    cubes_roll_all(CUBES_TOP, 0);
+    EXPECT_EQ(flip_count() - flips, 6);
+}
