@@ -29,6 +29,8 @@
 #include "games/senet.h"
 #include "chess_positions.h"
 #include "harness.h"
+#include "puzzles/hexagon2.h"
+#include "puzzles/oct.h"
 #include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
@@ -155,6 +157,17 @@ int main(int argc, char** argv) {
         {"puzzle code", [] { program = "puzzle"; puzzle_name = "code"; }, nullptr},
         {"puzzle seq", [] { program = "puzzle"; puzzle_name = "seq"; }, nullptr},
         {"puzzle soma", [] { program = "puzzle"; puzzle_name = "soma"; }, nullptr},
+        {"puzzle cubes", [] { program = "puzzle"; puzzle_name = "cubes"; }, nullptr},
+        {"puzzle oct (after its flight)", [] { program = "puzzle"; puzzle_name = "oct"; },
+         [] { oct_jigsaw.shattering = 0; }},
+        {"puzzle queens", [] { program = "puzzle"; puzzle_name = "queens"; }, nullptr},
+        {"puzzle hexagon2 (a piece held)", [] { program = "puzzle"; puzzle_name = "hexagon2"; },
+         [] {
+             hexagon2_jigsaw.shattering = 0;
+             if (hexagon2_jigsaw.drag_piece == 0) hexagon2_jigsaw.drag_piece = 3;
+         }},
+        {"puzzle colours", [] { program = "puzzle"; puzzle_name = "colours"; }, nullptr},
+        {"puzzle pairs", [] { program = "puzzle"; puzzle_name = "pairs"; }, nullptr},
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
         {"puzzle sums", [] { program = "puzzle"; puzzle_name = "sums"; }, nullptr},
         {"game fn", [] { program = "game"; game_name = "fn"; }, nullptr},
