@@ -32,6 +32,7 @@
 #include "puzzles/seq.h"
 #include "puzzles/soma.h"
 #include "puzzles/swap.h"
+#include "puzzles/tunes.h"
 #include "rewards/kaleid.h"
 #include "rewards/mandel.h"
 #include "rewards/oval2.h"
@@ -79,7 +80,7 @@ const named_frame puzzle_table[] = {
     {"hidden", not_built_puzzle_frame},
     {"coins", coins_frame},
     {"code", code_frame},
-    {"tunes", not_built_puzzle_frame},
+    {"tunes", tunes_frame},
     {"seq", seq_frame},
     {nullptr, nullptr},
 };
@@ -338,7 +339,7 @@ void app_fill_hooks() {
     rule("code", [] { return int(code_sign_img != nullptr); }, code_load, nullptr, code_reset);
     saver("code", code_save);
     walk_questions.code_is_nearly_solved = code_is_nearly_solved;
-    // tunes: rule("tunes", ...)
+    rule("tunes", [] { return int(tunes_buttons_off_img != nullptr); }, tunes_load, nullptr, tunes_reset);
     rule("seq", [] { return int(seq_first_img() != nullptr); }, seq_load, nullptr, [] {
         seq_clear_states();
         seq_reset();
