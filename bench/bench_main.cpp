@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
         {"puzzle seq", [] { program = "puzzle"; puzzle_name = "seq"; }, nullptr},
         {"puzzle soma", [] { program = "puzzle"; puzzle_name = "soma"; }, nullptr},
         {"puzzle tunes", [] { program = "puzzle"; puzzle_name = "tunes"; }, nullptr},
+        {"puzzle hidden", [] { program = "puzzle"; puzzle_name = "hidden"; }, nullptr},
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},

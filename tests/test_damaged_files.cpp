@@ -12,6 +12,7 @@
 #include "puzzles/oct.h"
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/code.h"
+#include "puzzles/hidden.h"
 #include "puzzles/swap.h"
 #include "games/senet.h"
 #include "shell/buttons.h"
@@ -296,9 +297,21 @@ int code_board_ok() {
     return 1;
 }
 
+int hidden_board_ok() {
+    if (hidden_found < 0 || hidden_found > hidden_targets || hidden_wanted < hidden_first_target ||
+        hidden_wanted > hidden_count)
+        return 0;
+    for (int i = 1; i <= hidden_count; i++) {
+        const hidden_type& o = hidden_objects[i];
+        if (!o.img || o.name.find('/') != std::string::npos || o.name.find("..") != std::string::npos) return 0;
+    }
+    return 1;
+}
+
 const puzzle_save_case puzzle_save_cases[] = {
     {"swap", [] { swap_tiles_img = nullptr; }, swap_board_ok},
     {"code", [] { code_sign_img = nullptr; }, code_board_ok},
+    {"hidden", [] { hidden_scene_img = nullptr; }, hidden_board_ok},
 };
 
 TEST(damaged_files, puzzle_save_files) {

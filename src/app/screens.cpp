@@ -28,6 +28,7 @@
 #include "puzzles/colours.h"
 #include "puzzles/cubes.h"
 #include "puzzles/hexagon2.h"
+#include "puzzles/hidden.h"
 #include "puzzles/lights.h"
 #include "puzzles/oct.h"
 #include "puzzles/pairs.h"
@@ -83,7 +84,7 @@ const named_frame puzzle_table[] = {
     {"words", not_built_puzzle_frame},
     {"swap", swap_frame},
     {"soma", soma_frame},
-    {"hidden", not_built_puzzle_frame},
+    {"hidden", hidden_frame},
     {"coins", coins_frame},
     {"code", code_frame},
     {"tunes", tunes_frame},
@@ -366,11 +367,13 @@ void app_fill_hooks() {
         if (!swap_tiles_img) {
             swap_layout();
             swap_new_picture();
+            reveal_pictures = 1;   // the page that loaded it is showing its pictures
         }
         return swap_picture_img;
     };
     rule("soma", [] { return int(soma_bgd_img != nullptr); }, soma_load, nullptr, soma_reset);
-    // hidden: rule("hidden", ...); saver("hidden", hidden_save)
+    rule("hidden", [] { return int(hidden_scene_img != nullptr); }, hidden_load, nullptr, hidden_reset);
+    saver("hidden", hidden_save);
     rule("coins", [] { return int(coins_board_img != nullptr); }, coins_load, nullptr, coins_reset);
     rule("code", [] { return int(code_sign_img != nullptr); }, code_load, nullptr, code_reset);
     saver("code", code_save);
