@@ -340,6 +340,8 @@ TEST(damaged_files, puzzle_save_files) {
             delete_file(path);
             if (v.present) harness_write_file(path, v.content);
             pc.unload();
+            // As if walked in from a scene: the way back out has somewhere to go.
+            scene = previous_scene = 33;
             program = "puzzle";
             puzzle_name = pc.puzzle;
             try {
