@@ -168,6 +168,8 @@ int main(int argc, char** argv) {
          }},
         {"puzzle colours", [] { program = "puzzle"; puzzle_name = "colours"; }, nullptr},
         {"puzzle pairs", [] { program = "puzzle"; puzzle_name = "pairs"; }, nullptr},
+        {"puzzle tunes", [] { program = "puzzle"; puzzle_name = "tunes"; }, nullptr},
+        {"puzzle hidden", [] { program = "puzzle"; puzzle_name = "hidden"; }, nullptr},
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
         {"puzzle sums", [] { program = "puzzle"; puzzle_name = "sums"; }, nullptr},
         {"game fn", [] { program = "game"; game_name = "fn"; }, nullptr},
