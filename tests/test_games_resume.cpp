@@ -19,6 +19,7 @@ TEST(games_resume, a_game_saved_in_resumes_on_its_own_screen) {
         const char* file;    // the same pixel of the game's background picture
     } cases[] = {
         {"boxes", 87, 5, 5, 0x500000, nullptr},
+        {"xox", 62, 10, 10, 0, "images/xox/empty.png"},
         {"dom", 14, 20, 740, 0, "images/dom/bgd.png"},
         {"mancala", 93, 500, 20, 0, "images/mancala/bgd.png"},
     };

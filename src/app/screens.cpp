@@ -17,6 +17,8 @@
 #include "games/boxes.h"
 #include "games/dom.h"
 #include "games/mancala.h"
+#include "games/xox.h"
+#include "games/xox_tune.h"
 #include "games/cans.h"
 #include "games/chess.h"
 #include "games/nim2d.h"
@@ -92,7 +94,7 @@ const named_frame game_table[] = {
     {"fn", not_built_game_frame},
     {"chess", chess_frame},
     {"boxes", boxes_frame},
-    {"xox", not_built_game_frame},
+    {"xox", xox_frame},
     {"alpha", not_built_game_frame},
     {"dom", dom_frame},
     {"draughts", not_built_game_frame},
@@ -168,6 +170,11 @@ void intro_screen() {
     player_icon_update();
 }
 
+void xox_tune_screen() {
+    xox_tune_frame();
+    player_icon_update();
+}
+
 void kaleid_screen() {
     kaleid_frame();
     reward_draw_caption();
@@ -237,7 +244,7 @@ const screen_row screen_rows[] = {
     {"mandel", mandel_screen},
     {"batik", batik_screen},
     {"tiler", not_built_reward_frame},
-    {"xox_tune", not_built_screen_frame},
+    {"xox_tune", xox_tune_screen},
     {"oval", not_built_reward_frame},
     {"pattern", pattern_screen},
     {"oval2", oval2_screen},
@@ -341,7 +348,7 @@ void app_fill_hooks() {
 
     // ---- games (saver)
     saver("senet", senet_save);
-    // xox: saver("xox", xox_save)
+    saver("xox", xox_save);
 
     // ---- rewards (what starting each resets)
     // pursuit: entry_reset("senet", [] { pursuit_state = 0; });
