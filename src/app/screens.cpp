@@ -28,9 +28,13 @@
 #include "puzzles/coins.h"
 #include "puzzles/colours.h"
 #include "puzzles/cubes.h"
+#include "puzzles/hexagon2.h"
 #include "puzzles/lights.h"
+#include "puzzles/oct.h"
 #include "puzzles/pairs.h"
 #include "puzzles/queens.h"
+#include "puzzles/seq.h"
+#include "puzzles/soma.h"
 #include "puzzles/swap.h"
 #include "rewards/kaleid.h"
 #include "rewards/mandel.h"
@@ -39,7 +43,10 @@
 #include "rewards/sier.h"
 #include "rewards/turtle.h"
 #include "rewards/reward.h"
+#include "shell/buttons.h"
+#include "shell/dice.h"
 #include "shell/fades.h"
+#include "shell/helpers.h"
 #include "shell/flags.h"
 #include "shell/movies.h"
 #include "shell/progress.h"
@@ -65,22 +72,22 @@ struct named_frame {
 
 // ---------------------------------------------------------------- puzzles, in the fixed order
 const named_frame puzzle_table[] = {
-    {"oct", not_built_puzzle_frame},
-    {"queens", not_built_puzzle_frame},
-    {"hexagon2", not_built_puzzle_frame},
-    {"cubes", not_built_puzzle_frame},
+    {"oct", oct_frame},
+    {"queens", queens_frame},
+    {"hexagon2", hexagon2_frame},
+    {"cubes", cubes_frame},
     {"sums", not_built_puzzle_frame},
     {"lights", lights_frame},
-    {"colours", not_built_puzzle_frame},
-    {"pairs", not_built_puzzle_frame},
+    {"colours", colours_frame},
+    {"pairs", pairs_frame},
     {"words", not_built_puzzle_frame},
     {"swap", swap_frame},
-    {"soma", not_built_puzzle_frame},
+    {"soma", soma_frame},
     {"hidden", not_built_puzzle_frame},
     {"coins", coins_frame},
     {"code", code_frame},
     {"tunes", not_built_puzzle_frame},
-    {"seq", not_built_puzzle_frame},
+    {"seq", seq_frame},
     {nullptr, nullptr},
 };
 
@@ -288,6 +295,27 @@ void subsystems() {
 
 }  // namespace
 
+// ---------------------------------------------------------------- state, back to program start
+// A file with state of its own adds its row.
+static void (*const state_resets[])() = {
+    // shell and world
+    reset_shared_state, helpers_reset_state, sound_reset_state, fades_reset_state, anims_reset_state,
+    movies_reset_state, text_reset_state, buttons_reset_state, dice_reset_state, tutes_reset_state,
+    progress_reset_state, title_reset_state, scene_walk_reset_state, pages_reset_state, menu_reset_state,
+    game_book_reset_state, puzzle_book_reset_state, reward_reset_state,
+    // puzzles
+    lights_reset_state, cubes_reset_state, queens_reset_state, colours_reset_state, pairs_reset_state,
+    swap_reset_state, coins_reset_state, code_reset_state,
+    // games
+    nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state,
+    // rewards
+    kaleid_reset_state,
+};
+
+void app_reset_state() {
+    for (auto reset : state_resets) reset();
+}
+
 void (*app_puzzle_frame(const char* name))() { return find_frame(puzzle_table, name); }
 void (*app_game_frame(const char* name))() { return find_frame(game_table, name); }
 
@@ -319,10 +347,19 @@ void app_fill_hooks() {
     });
     rule("cubes", cubes_faces_loaded, nullptr, cubes_is_solved, cubes_reset);
     saver("cubes", cubes_save);
-    // oct: rule("oct", ...) resetting with oct_reset then oct_start_shatter; saver("oct", oct_save);
-    //      walk_questions.oct_dragging
+    rule("oct", oct_pieces_built, nullptr, oct_is_solved, [] {
+        oct_reset();
+        oct_start_shatter();
+    });
+    saver("oct", oct_save);
+    walk_questions.oct_dragging = oct_dragging;
     rule("queens", [] { return int(queens_grid_img != nullptr); }, queens_load, nullptr, queens_reset);
-    // hexagon2: rule("hexagon2", ...) as oct; saver("hexagon2", hexagon2_save); walk_questions.hexagon2_dragging
+    rule("hexagon2", hexagon2_pieces_built, nullptr, hexagon2_is_solved, [] {
+        hexagon2_reset();
+        hexagon2_start_shatter();
+    });
+    saver("hexagon2", hexagon2_save);
+    walk_questions.hexagon2_dragging = hexagon2_dragging;
     // sums: rule("sums", ...) with puzzle_book_sums_all_targets as its solved test
     rule("sums", nullptr, nullptr, puzzle_book_sums_all_targets, nullptr);
     rule("colours", [] { return int(colours_bgd_img != nullptr); }, colours_load, nullptr, colours_reset);
@@ -337,14 +374,17 @@ void app_fill_hooks() {
         }
         return swap_picture_img;
     };
-    // soma: rule("soma", ...)
+    rule("soma", [] { return int(soma_bgd_img != nullptr); }, soma_load, nullptr, soma_reset);
     // hidden: rule("hidden", ...); saver("hidden", hidden_save)
     rule("coins", [] { return int(coins_board_img != nullptr); }, coins_load, nullptr, coins_reset);
     rule("code", [] { return int(code_sign_img != nullptr); }, code_load, nullptr, code_reset);
     saver("code", code_save);
     walk_questions.code_is_nearly_solved = code_is_nearly_solved;
     // tunes: rule("tunes", ...)
-    // seq: rule("seq", ...) resetting with the nine seq_state cleared, then seq_reset
+    rule("seq", [] { return int(seq_first_img() != nullptr); }, seq_load, nullptr, [] {
+        seq_clear_states();
+        seq_reset();
+    });
 
     // ---- games (saver)
     saver("senet", senet_save);

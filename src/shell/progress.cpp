@@ -216,7 +216,8 @@ void load_progress() {
         }
         if (!weights_ok)
             for (int c = 0; c <= 12; c++) xox_weights_table[1][c] = 0;
-        for (int s = 1; s <= 9; s++) seq_state[s] = number(62 + s);
+        // A sequence is either answered (1) or not; anything else counts as not.
+        for (int s = 1; s <= 9; s++) seq_state[s] = number(62 + s) == 1 ? 1 : 0;
     }
     if (games_count_mastered() > 14) scenes[27].l = 26;
 }
@@ -238,6 +239,20 @@ void progress_reset_values() {
     cards_novice_deal = 1;
     cards_wins_experienced = 0;
     cards_wins_novice = 0;
+    cards_novice_part = 1;
+    for (auto& row : xox_weights_table)
+        for (int& w : row) w = 0;
+    for (int& s : seq_state) s = 0;
+}
+
+void progress_reset_state() {
+    start_program.clear();
+    show_intro = 0;
+    menu_visits = 0;
+    sums_found = "00000000";
+    chess_experienced = cards_mode = 0;
+    cards_experienced_deal = cards_novice_deal = 1;
+    cards_wins_experienced = cards_wins_novice = 0;
     cards_novice_part = 1;
     for (auto& row : xox_weights_table)
         for (int& w : row) w = 0;
