@@ -134,6 +134,7 @@ void teleport(soak_rng& r) {
                 "xox",
                 "dom",
                 "mancala",
+                "pawns",
             };
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }
