@@ -27,6 +27,7 @@
 #include "games/senet.h"
 #include "chess_positions.h"
 #include "harness.h"
+#include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"
@@ -180,6 +181,10 @@ int main(int argc, char** argv) {
         {"reward pattern (apart from its wait)", [] { game_name = "cards"; reward_return_program = "scene"; program = "pattern"; }, nullptr},
         {"reward oval2", [] { game_name = "pawns"; reward_return_program = "scene"; program = "oval2"; }, nullptr},
         {"reward sier", [] { game_name = "links"; reward_return_program = "scene"; program = "sier"; }, nullptr},
+        {"reward hg", [] { game_name = "fn"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward swirl", [] { game_name = "bs"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward oval", [] { game_name = "alpha"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward pursuit (a step presents once per line)", [] { game_name = "senet"; reward_return_program = "scene"; start_reward(); }, nullptr},
     };
     for (const screen_case& s : screens) {
         for (bool moving : {false, true}) {

@@ -238,6 +238,10 @@ const frame_row frame_rows[] = {
     {"nim2d", game, "nim2d", 3},
     {"nim3d", game, "nim3d", 3},
     {"kaleid", reward, "cans", 200},
+    {"hg", reward, "fn", 60},
+    {"pursuit", reward, "senet", 60},
+    {"swirl", reward, "bs", 40},
+    {"oval", reward, "alpha", 40},
 };
 
 // Distinct colours of the frame, counted on a coarse grid.

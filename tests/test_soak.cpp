@@ -154,7 +154,7 @@ void teleport(soak_rng& r) {
     case 5:   // a mastered game's reward, as the game book replays it
         reward_return_program = "game_book";
         {
-            static const char* const rewarded[] = {"cans", "nim2d", "dom", "mancala", "draughts", "cards", "pawns", "links"};
+            static const char* const rewarded[] = {"cans", "nim2d", "dom", "mancala", "draughts", "cards", "pawns", "links", "fn", "senet", "bs", "alpha"};
             game_name = rewarded[r.range(1, int(sizeof rewarded / sizeof rewarded[0])) - 1];
         }
         start_reward();
