@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--passes") && i + 1 < argc) passes = std::max(10, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--csv") && i + 1 < argc) csv = argv[++i];
     }
+    // The harness runs in a temporary folder of its own: the table's path is
+    // taken from where the benchmark was started.
+    csv = std::filesystem::absolute(csv).string();
 
     harness_start(1);
     main_pass();
