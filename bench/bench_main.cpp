@@ -20,6 +20,8 @@
 #include "games/alpha.h"
 #include "games/fn.h"
 #include "games/mancala.h"
+#include "games/xox.h"
+#include "games/xox_tune.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/cans.h"
@@ -186,6 +188,8 @@ int main(int argc, char** argv) {
         {"game draughts", [] { program = "game"; game_name = "draughts"; }, nullptr},
         {"game pawns", [] { program = "game"; game_name = "pawns"; }, nullptr},
         {"game links", [] { program = "game"; game_name = "links"; }, nullptr},
+        {"game xox", [] { program = "game"; game_name = "xox"; }, nullptr},
+        {"xox tuning", [] { program = "xox_tune"; game_name = "xox"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
@@ -454,6 +458,27 @@ int main(int argc, char** argv) {
             worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
         }
         wizards.push_back({"mancala", worst});
+    }
+    {
+        // Both machines through whole games, with random tunings for gold.
+        double worst = 0;
+        seed_rnd(41);
+        if (!xox_tiles_read) xox_restore();
+        for (int game = 0; game < 200; game++) {
+            for (auto& row : xox_board)
+                for (int& cell : row) cell = 0;
+            xox_move_count = 0;
+            for (int code = 0; code <= 12; code++) {
+                xox_tunes[code].v = rand_int(-125, 109);
+                xox_weights_table[2][code] = code == 12 ? -100 : code == 8 ? -25 : code == 3 ? 100 : 0;
+            }
+            while (xox_move_count < 9 && !xox_check_win()) {
+                auto a = std::chrono::steady_clock::now();
+                xox_machine_move(xox_to_move);
+                worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+            }
+        }
+        wizards.push_back({"xox", worst});
     }
 
     {

@@ -46,7 +46,7 @@ TEST(app, every_puzzle_and_game_of_the_world_has_a_frame) {
 // show where the player is and leave on a right click: to where the reward
 // was started from, or to the walk when no way back is known.
 TEST(app, stand_in_screens_leave_on_a_right_click) {
-    const std::vector<std::string> stand_ins = {"xox_tune"};
+    const std::vector<std::string> stand_ins = {};
     for (const std::string& back : {std::string("game_book"), std::string("")}) {
         for (const std::string& screen : stand_ins) {
             harness_start();
@@ -61,7 +61,7 @@ TEST(app, stand_in_screens_leave_on_a_right_click) {
                 << screen << " shows no label over its backdrop";
             harness_click(600, 400, 2);
             harness_settle();
-            std::string expected = screen == "xox_tune" || back.empty() ? "scene" : back;
+            std::string expected = back.empty() ? "scene" : back;
             EXPECT_EQ(program, expected) << screen << " from " << (back.empty() ? "(nowhere)" : back);
         }
     }

@@ -195,6 +195,7 @@ void teleport(soak_rng& r) {
                 "chess",
                 "boxes",
                 "alpha",
+                "xox",
                 "dom",
                 "draughts",
                 "mancala",
@@ -204,6 +205,7 @@ void teleport(soak_rng& r) {
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }
         program = "game";
+        if (game_name == "xox" && r.chance(50)) program = "xox_tune";   // as its spot opens it
         break;
     case 3:   // a puzzle as its scene opens it
         return_program = "scene";

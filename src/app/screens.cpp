@@ -18,6 +18,8 @@
 #include "games/boxes.h"
 #include "games/dom.h"
 #include "games/mancala.h"
+#include "games/xox.h"
+#include "games/xox_tune.h"
 #include "games/cans.h"
 #include "games/chess.h"
 #include "games/fn.h"
@@ -115,7 +117,7 @@ const named_frame game_table[] = {
     {"fn", fn_frame},
     {"chess", chess_frame},
     {"boxes", boxes_frame},
-    {"xox", not_built_game_frame},
+    {"xox", xox_frame},
     {"alpha", alpha_frame},
     {"dom", dom_frame},
     {"draughts", draughts_frame},
@@ -188,6 +190,11 @@ void puzzle_notes_screen() {
 
 void intro_screen() {
     intro_frame();
+    player_icon_update();
+}
+
+void xox_tune_screen() {
+    xox_tune_frame();
     player_icon_update();
 }
 
@@ -270,7 +277,7 @@ const screen_row screen_rows[] = {
     {"mandel", mandel_screen},
     {"batik", batik_screen},
     {"tiler", tiler_screen},
-    {"xox_tune", not_built_screen_frame},
+    {"xox_tune", xox_tune_screen},
     {"oval", oval_screen},
     {"pattern", pattern_screen},
     {"oval2", oval2_screen},
@@ -413,7 +420,7 @@ void app_fill_hooks() {
 
     // ---- games (saver)
     saver("senet", senet_save);
-    // xox: saver("xox", xox_save)
+    saver("xox", xox_save);
 
     // ---- rewards (what starting each resets)
     entry_reset("senet", [] { pursuit_state = 0; });
