@@ -17,6 +17,7 @@
 #include "games/boxes.h"
 #include "games/dom.h"
 #include "games/cans.h"
+#include "games/cards.h"
 #include "games/chess.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
@@ -96,7 +97,7 @@ const named_frame game_table[] = {
     {"dom", dom_frame},
     {"draughts", not_built_game_frame},
     {"mancala", not_built_game_frame},
-    {"cards", not_built_game_frame},
+    {"cards", cards_frame},
     {"pawns", not_built_game_frame},
     {"links", not_built_game_frame},
     {nullptr, nullptr},

@@ -196,12 +196,14 @@ void load_progress() {
         menu_visits = number(41);
         sums_found = line[42];
         chess_experienced = number(43) == 1 ? 1 : 0;   // a mode flag: anything but 1 is novice
-        cards_mode = number(44);
-        cards_experienced_deal = number(45);
-        cards_novice_deal = number(46);
-        cards_wins_experienced = number(47);
-        cards_wins_novice = number(48);
-        cards_novice_part = number(49);
+        // The cards values choose deals and parts from tables: only what the
+        // tables hold.
+        cards_mode = clamp(number(44), 0, 1);
+        cards_experienced_deal = clamp(number(45), 1, 20);
+        cards_novice_deal = clamp(number(46), 1, 20);
+        cards_wins_experienced = clamp(number(47), 0, 4);
+        cards_wins_novice = clamp(number(48), 0, 4);
+        cards_novice_part = clamp(number(49), 1, 4);
         for (int c = 0; c <= 12; c++) xox_weights_table[1][c] = number(50 + c);
         for (int s = 1; s <= 9; s++) seq_state[s] = number(62 + s);
     }
