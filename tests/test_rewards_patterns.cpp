@@ -18,8 +18,10 @@
 #include "rewards/reward.h"
 #include "rewards/sier.h"
 #include "rewards/turtle.h"
+#include "shell/progress.h"
 #include "shell/state.h"
 #include "shell/tables.h"
+#include "world/title.h"
 #include "world/game_book.h"
 
 namespace {
@@ -304,6 +306,41 @@ TEST_F(reward_patterns, each_replays_from_the_game_book_draws_and_returns) {
         harness_settle();
         EXPECT_EQ(program, "game_book") << c.game;
         EXPECT_EQ(pointer_on, 1) << c.game;
+    }
+}
+
+// Saved while a reward runs, with or without a way back on file: the load
+// resumes in the reward, which draws and leaves on a right click.
+TEST_F(reward_patterns, a_progress_file_saved_in_a_reward_resumes_in_a_working_screen) {
+    const struct {
+        const char* game;
+        const char* screen;
+    } cases[] = {{"dom", "batik"},   {"mancala", "mancala_magic"}, {"draughts", "mandel"},
+                 {"cards", "pattern"}, {"pawns", "oval2"},         {"links", "sier"}};
+    for (const auto& c : cases) {
+        for (const char* back : {"game_book", ""}) {
+            SCOPED_TRACE(std::string(c.screen) + " back to '" + back + "'");
+            harness_start();
+            harness_make_progress("Faltz");
+            game_name = c.game;
+            reward_return_program = back;
+            program = c.screen;
+            save_progress();
+            std::string folder = harness_dir();
+            harness_start_in(folder);
+            harness_give_character("Faltz");
+            load_progress();
+            leave_icons_screen();
+            EXPECT_EQ(program, c.screen);
+            harness_pass(15);
+            int lit = 0;
+            for (int y = 8; y < 720; y += 16)
+                for (int x = 8; x < 1024; x += 16) lit += (harness_pixel(x, y) & 0xFFFFFF) != 0;
+            EXPECT_GT(lit, 40);
+            harness_click(500, 500, 2);
+            harness_settle();
+            EXPECT_EQ(program, *back ? back : "scene");
+        }
     }
 }
 
