@@ -16,6 +16,7 @@
 
 #include "games/boxes.h"
 #include "games/dom.h"
+#include "games/mancala.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/cans.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
         {"game cards", [] { program = "game"; game_name = "cards"; }, nullptr},
         {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
         {"game dom", [] { program = "game"; game_name = "dom"; }, nullptr},
+        {"game mancala", [] { program = "game"; game_name = "mancala"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
@@ -265,6 +267,21 @@ int main(int argc, char** argv) {
             }
         }
         wizards.push_back({"dom", worst});
+    }
+    {
+        // Random deals of the 48 balls over the fourteen dishes, heaps of 14
+        // and more included.
+        double worst = 0;
+        seed_rnd(37);
+        for (int trial = 0; trial < 5000; trial++) {
+            int counts[14] = {};
+            for (int b = 0; b < 48; b++) counts[trial % 3 == 0 && b < 20 ? 1 : rand_int(0, 13)]++;
+            auto a = std::chrono::steady_clock::now();
+            volatile int d = mancala_wizard_choice(counts);
+            (void)d;
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+        }
+        wizards.push_back({"mancala", worst});
     }
 
     {

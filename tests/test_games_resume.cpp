@@ -20,6 +20,7 @@ TEST(games_resume, a_game_saved_in_resumes_on_its_own_screen) {
     } cases[] = {
         {"boxes", 87, 5, 5, 0x500000, nullptr},
         {"dom", 14, 20, 740, 0, "images/dom/bgd.png"},
+        {"mancala", 93, 500, 20, 0, "images/mancala/bgd.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);

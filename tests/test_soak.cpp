@@ -132,6 +132,7 @@ void teleport(soak_rng& r) {
                 "chess",
                 "boxes",
                 "dom",
+                "mancala",
                 "cards",
             };
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];

@@ -16,6 +16,7 @@
 #include "app/not_built.h"
 #include "games/boxes.h"
 #include "games/dom.h"
+#include "games/mancala.h"
 #include "games/cans.h"
 #include "games/cards.h"
 #include "games/chess.h"
@@ -96,7 +97,7 @@ const named_frame game_table[] = {
     {"alpha", not_built_game_frame},
     {"dom", dom_frame},
     {"draughts", not_built_game_frame},
-    {"mancala", not_built_game_frame},
+    {"mancala", mancala_frame},
     {"cards", cards_frame},
     {"pawns", not_built_game_frame},
     {"links", not_built_game_frame},
@@ -276,6 +277,7 @@ void entry_reset(const char* game, void (*reset)()) { reward_entry_reset[reward_
 void subsystems() {
     // The arrays and start values of the puzzles, games and rewards.
     kaleid_last_ms = millisecs();
+    mancala_last_ms = millisecs();
 }
 
 }  // namespace
