@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
         {"puzzle swap", [] { program = "puzzle"; puzzle_name = "swap"; }, nullptr},
         {"puzzle coins", [] { program = "puzzle"; puzzle_name = "coins"; }, nullptr},
         {"puzzle code", [] { program = "puzzle"; puzzle_name = "code"; }, nullptr},
+        {"puzzle seq", [] { program = "puzzle"; puzzle_name = "seq"; }, nullptr},
+        {"puzzle soma", [] { program = "puzzle"; puzzle_name = "soma"; }, nullptr},
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},

@@ -30,6 +30,8 @@
 #include "puzzles/lights.h"
 #include "puzzles/pairs.h"
 #include "puzzles/queens.h"
+#include "puzzles/seq.h"
+#include "puzzles/soma.h"
 #include "puzzles/swap.h"
 #include "rewards/kaleid.h"
 #include "rewards/mandel.h"
@@ -74,12 +76,12 @@ const named_frame puzzle_table[] = {
     {"pairs", not_built_puzzle_frame},
     {"words", not_built_puzzle_frame},
     {"swap", swap_frame},
-    {"soma", not_built_puzzle_frame},
+    {"soma", soma_frame},
     {"hidden", not_built_puzzle_frame},
     {"coins", coins_frame},
     {"code", code_frame},
     {"tunes", not_built_puzzle_frame},
-    {"seq", not_built_puzzle_frame},
+    {"seq", seq_frame},
     {nullptr, nullptr},
 };
 
@@ -331,14 +333,17 @@ void app_fill_hooks() {
         }
         return swap_picture_img;
     };
-    // soma: rule("soma", ...)
+    rule("soma", [] { return int(soma_bgd_img != nullptr); }, soma_load, nullptr, soma_reset);
     // hidden: rule("hidden", ...); saver("hidden", hidden_save)
     rule("coins", [] { return int(coins_board_img != nullptr); }, coins_load, nullptr, coins_reset);
     rule("code", [] { return int(code_sign_img != nullptr); }, code_load, nullptr, code_reset);
     saver("code", code_save);
     walk_questions.code_is_nearly_solved = code_is_nearly_solved;
     // tunes: rule("tunes", ...)
-    // seq: rule("seq", ...) resetting with the nine seq_state cleared, then seq_reset
+    rule("seq", [] { return int(seq_first_img() != nullptr); }, seq_load, nullptr, [] {
+        seq_clear_states();
+        seq_reset();
+    });
 
     // ---- games (saver)
     saver("senet", senet_save);

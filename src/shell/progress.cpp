@@ -205,7 +205,8 @@ void load_progress() {
         cards_wins_novice = clamp(number(48), 0, 4);
         cards_novice_part = clamp(number(49), 1, 4);
         for (int c = 0; c <= 12; c++) xox_weights_table[1][c] = number(50 + c);
-        for (int s = 1; s <= 9; s++) seq_state[s] = number(62 + s);
+        // A sequence is either answered (1) or not; anything else counts as not.
+        for (int s = 1; s <= 9; s++) seq_state[s] = number(62 + s) == 1 ? 1 : 0;
     }
     if (games_count_mastered() > 14) scenes[27].l = 26;
 }

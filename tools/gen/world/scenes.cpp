@@ -5,6 +5,7 @@
 // Every scene keeps the bottom-right corner, where the walk draws its arrows,
 // calm, and paints a cue wherever one of its hotspots lies.
 #include "gen/kit/art.h"
+#include "gen/puzzles/seq_scene.h"
 #include "gen/world/chess_room.h"
 #include "gen/world/scenes.h"
 
@@ -1178,6 +1179,10 @@ void scene_painter::special() {
             // a small opening in a rock, with the cube on its plinth in front
             noisy_polygon(c, {{380, 610}, {400, 470}, {480, 430}, {560, 470}, {580, 610}}, rgb(150, 140, 124), 14, 5401, 7);
             dark_opening(446, 482, 502, 560);
+            break;
+        case 28:
+            // the sequences puzzle's dials and buttons under the open sky
+            paint_seq_panel(c);
             break;
         case 59:
             // the cube room: a shelf at the right where the pieces lie
