@@ -3,6 +3,9 @@
 // be a board the puzzle can use.
 #include "fuzz_common.h"
 #include "puzzles/code.h"
+#include "puzzles/cubes.h"
+#include "puzzles/hexagon2.h"
+#include "puzzles/oct.h"
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/swap.h"
 #include "games/senet.h"
@@ -78,6 +81,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         std::vector<std::string> lines;
         puzzle_read_lines("save.txt", count, lines);
+    }
+    // The puzzles' own restores read "fuzz_<name>.txt"; what they let through
+    // must be a board their rules can index.
+    player_icon.name = "fuzz";
+    cubes_build();
+    for (const char* name : {"cubes", "oct", "hexagon2"}) fuzz_write(std::string("fuzz_") + name + ".txt", data, size);
+    if (cubes_restore())
+        for (int c = 1; c <= 48; c++)
+            if (!cubes_top_fits(cubes_list[c].n, cubes_list[c].top)) std::abort();
+    for (jigsaw_type* j : {&oct_jigsaw, &hexagon2_jigsaw}) {
+        if (!jigsaw_restore(*j)) continue;
+        for (int i = 1; i <= j->count; i++)
+            if (j->order[i] < 1 || j->order[i] > j->count || j->pieces[i].group > j->group_count) std::abort();
     }
     fuzz_write(puzzle_save_path("swap"), data, size);
     check_swap();

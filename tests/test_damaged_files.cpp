@@ -7,6 +7,9 @@
 
 #include "app/app.h"
 #include "harness.h"
+#include "puzzles/cubes.h"
+#include "puzzles/hexagon2.h"
+#include "puzzles/oct.h"
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/code.h"
 #include "puzzles/swap.h"
@@ -178,6 +181,93 @@ TEST(damaged_files, text_pages) {
             FAIL() << "ended with status " << e.code;
         }
         EXPECT_LE(text_lines_count, max_text_lines);
+    }
+}
+
+// The puzzles' own save files: a damaged one counts as no file, and what a
+// restore lets through is always a board the rules can play on.
+TEST(damaged_files, puzzle_restores_check_every_value) {
+    harness_start();
+    player_icon.name = "tester";
+    struct save_file {
+        std::string name;
+        int (*restore)();
+        std::function<void()> board_is_playable;
+        std::string good;
+        std::vector<std::pair<std::string, std::function<void(std::vector<std::string>&)>>> wrong;
+    };
+    auto jigsaw_good = [](jigsaw_type& j) {
+        std::vector<std::string> l = {"2"};
+        for (int i = 1; i <= j.count; i++)
+            for (int v : {i <= 3 ? 1 : (i == 4 ? 2 : 0), 100 + i, 50 + i, i % 2, j.count + 1 - i}) l.push_back(str(v));
+        return join(l, "\r\n");
+    };
+    auto jigsaw_playable = [](jigsaw_type& j) {
+        std::set<int> order;
+        for (int i = 1; i <= j.count; i++) {
+            EXPECT_GE(j.pieces[i].group, 0);
+            EXPECT_LE(j.pieces[i].group, j.group_count);
+            EXPECT_TRUE(j.pieces[i].locked == 0 || j.pieces[i].locked == 1);
+            order.insert(j.order[i]);
+        }
+        EXPECT_EQ(*order.begin(), 1);
+        EXPECT_EQ(*order.rbegin(), j.count);
+        EXPECT_EQ(int(order.size()), j.count);
+    };
+    auto jigsaw_wrong = [](int count) {
+        std::vector<std::pair<std::string, std::function<void(std::vector<std::string>&)>>> w = {
+            {"a group above the counter", [](std::vector<std::string>& l) { l[1] = "3"; }},
+            {"a negative counter", [](std::vector<std::string>& l) { l[0] = "-1"; }},
+            {"a lock of 2", [](std::vector<std::string>& l) { l[4] = "2"; }},
+            {"a piece far off the screen", [](std::vector<std::string>& l) { l[2] = "5000"; }},
+            {"an order entry twice", [](std::vector<std::string>& l) { l[5] = l[10]; }},
+            {"an order entry of 0", [](std::vector<std::string>& l) { l[5] = "0"; }},
+        };
+        w.push_back({"an order entry past the last piece", [count](std::vector<std::string>& l) { l[5] = str(count + 1); }});
+        return w;
+    };
+    cubes_build();
+    std::vector<std::string> cubes_good_lines;
+    for (int c = 1; c <= 48; c++) {
+        cubes_good_lines.push_back(str((c % 6) + 1));
+        cubes_good_lines.push_back(str(cubes_neighbours[(c % 6) + 1][1 + c % 4]));
+    }
+    std::vector<save_file> files = {
+        {"cubes", cubes_restore,
+         [] {
+             for (int c = 1; c <= 48; c++) EXPECT_EQ(cubes_top_fits(cubes_list[c].n, cubes_list[c].top), 1);
+         },
+         join(cubes_good_lines, "\r\n"),
+         {{"a face of 7", [](std::vector<std::string>& l) { l[0] = "7"; }},
+          {"a face of 0", [](std::vector<std::string>& l) { l[40] = "0"; }},
+          {"a top opposite its face", [](std::vector<std::string>& l) { l[1] = str(7 - to_int(l[0])); }},
+          {"a top equal to its face", [](std::vector<std::string>& l) { l[95] = l[94]; }}}},
+        {"oct", oct_restore, [&] { jigsaw_playable(oct_jigsaw); }, jigsaw_good(oct_jigsaw), jigsaw_wrong(32)},
+        {"hexagon2", hexagon2_restore, [&] { jigsaw_playable(hexagon2_jigsaw); }, jigsaw_good(hexagon2_jigsaw),
+         jigsaw_wrong(22)},
+    };
+    for (save_file& f : files) {
+        std::string path = "tester_" + f.name + ".txt";
+        harness_write_file(path, f.good + "\r\n");
+        ASSERT_EQ(f.restore(), 1) << f.name << ": the good file";
+        f.board_is_playable();
+        for (const variant& v : damage(f.good)) {
+            SCOPED_TRACE(f.name + ": " + v.name);
+            std::remove(path.c_str());
+            if (v.present) harness_write_file(path, v.content);
+            int read = f.restore();
+            // Only the same lines with other line ends may still be read.
+            EXPECT_EQ(read, v.name == "LF-only line ends" ? 1 : 0);
+            f.board_is_playable();
+        }
+        for (auto& [what, change] : f.wrong) {
+            SCOPED_TRACE(f.name + ": " + what);
+            std::vector<std::string> lines = split_lines(f.good);
+            change(lines);
+            harness_write_file(path, join(lines, "\r\n"));
+            EXPECT_EQ(f.restore(), 0);
+            f.board_is_playable();
+        }
     }
 }
 

@@ -14,15 +14,15 @@ TEST(not_built, a_puzzle_scene_leaves_to_the_walk_on_a_right_click) {
     player_icon.name = "tester";
     program = "scene";
     return_program = "scene";
-    go_to_scene(34);
-    go_to_scene(35);   // the cubes puzzle's own scene opens the puzzle
+    go_to_scene(88);
+    go_to_scene(89);   // the sums puzzle's own scene opens the puzzle
     ASSERT_EQ(program, "puzzle");
-    ASSERT_EQ(puzzle_name, "cubes");
+    ASSERT_EQ(puzzle_name, "sums");
     harness_pass(2);
     harness_click(600, 400, 2);
     harness_settle();
     EXPECT_EQ(program, "scene");
-    EXPECT_EQ(scene, 35) << "the walk stays where it was, and does not reopen the puzzle";
+    EXPECT_EQ(scene, 89) << "the walk stays where it was, and does not reopen the puzzle";
     harness_pass(3);
     EXPECT_EQ(program, "scene");
 }

@@ -27,7 +27,9 @@
 #include "puzzles/coins.h"
 #include "puzzles/colours.h"
 #include "puzzles/cubes.h"
+#include "puzzles/hexagon2.h"
 #include "puzzles/lights.h"
+#include "puzzles/oct.h"
 #include "puzzles/pairs.h"
 #include "puzzles/queens.h"
 #include "puzzles/seq.h"
@@ -66,14 +68,14 @@ struct named_frame {
 
 // ---------------------------------------------------------------- puzzles, in the fixed order
 const named_frame puzzle_table[] = {
-    {"oct", not_built_puzzle_frame},
-    {"queens", not_built_puzzle_frame},
-    {"hexagon2", not_built_puzzle_frame},
-    {"cubes", not_built_puzzle_frame},
+    {"oct", oct_frame},
+    {"queens", queens_frame},
+    {"hexagon2", hexagon2_frame},
+    {"cubes", cubes_frame},
     {"sums", not_built_puzzle_frame},
     {"lights", lights_frame},
-    {"colours", not_built_puzzle_frame},
-    {"pairs", not_built_puzzle_frame},
+    {"colours", colours_frame},
+    {"pairs", pairs_frame},
     {"words", not_built_puzzle_frame},
     {"swap", swap_frame},
     {"soma", soma_frame},
@@ -315,10 +317,19 @@ void app_fill_hooks() {
     });
     rule("cubes", cubes_faces_loaded, nullptr, cubes_is_solved, cubes_reset);
     saver("cubes", cubes_save);
-    // oct: rule("oct", ...) resetting with oct_reset then oct_start_shatter; saver("oct", oct_save);
-    //      walk_questions.oct_dragging
+    rule("oct", oct_pieces_built, nullptr, oct_is_solved, [] {
+        oct_reset();
+        oct_start_shatter();
+    });
+    saver("oct", oct_save);
+    walk_questions.oct_dragging = oct_dragging;
     rule("queens", [] { return int(queens_grid_img != nullptr); }, queens_load, nullptr, queens_reset);
-    // hexagon2: rule("hexagon2", ...) as oct; saver("hexagon2", hexagon2_save); walk_questions.hexagon2_dragging
+    rule("hexagon2", hexagon2_pieces_built, nullptr, hexagon2_is_solved, [] {
+        hexagon2_reset();
+        hexagon2_start_shatter();
+    });
+    saver("hexagon2", hexagon2_save);
+    walk_questions.hexagon2_dragging = hexagon2_dragging;
     // sums: rule("sums", ...) with puzzle_book_sums_all_targets as its solved test
     rule("sums", nullptr, nullptr, puzzle_book_sums_all_targets, nullptr);
     rule("colours", [] { return int(colours_bgd_img != nullptr); }, colours_load, nullptr, colours_reset);

@@ -1,0 +1,20 @@
+// The hexagon2 jigsaw: a picture cut into eleven hexagons, each split into
+// a left and a right half (piece k + 11 is the right half of hexagon k).
+// The end of the last glow reveals scene 4's picture.
+#pragma once
+
+#include "puzzles/jigsaw.h"
+
+// Pieces, order, neighbour lists (pieces 1..11, thirteen entries each),
+// the held piece, the glow and the flight.
+extern jigsaw_type hexagon2_jigsaw;
+
+void hexagon2_frame();
+void hexagon2_load();
+void hexagon2_reset();
+void hexagon2_start_shatter();
+int hexagon2_restore();
+void hexagon2_save();
+int hexagon2_is_solved();
+int hexagon2_pieces_built();
+int hexagon2_dragging();
