@@ -1,7 +1,7 @@
 # The two ways in: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps bench fuzz clean
+.PHONY: play test deps bench fuzz frames clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +22,13 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	cd build-bench/game && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
 		./quillora-bench --csv ../bench.csv
+
+# A frame of every screen, as PNGs in build/frames/, for looking at.
+frames: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUILLORA_TESTS=OFF
+	cmake --build build -j $(JOBS) --target quillora-frames
+	cd build/game && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
+		./quillora-frames --out ../frames
 
 # Each fuzz target for FUZZ_SECONDS (60 by default), seeded with files the program writes.
 FUZZ_SECONDS ?= 60

@@ -42,6 +42,7 @@ static bool harness_source(event& e) {
 
 static void prepare(int run_startup);
 
+
 void harness_start_in(const std::string& folder) {
     dir = folder;
     if (chdir(dir.c_str()) != 0) std::perror("chdir");
@@ -77,9 +78,12 @@ static void prepare(int run_startup) {
     platform_reset_input();
     platform_set_exit_handler([](int code) { throw program_ended{code}; });
     platform_use_virtual_clock(1);
+    platform_set_wall_clock(20261226LL);   // the same seed every run
     platform_use_manual_ticks(1);
     platform_set_event_source(harness_source);
-    reset_shared_state();
+    platform_reset_drawing();
+    platform_stop_all_channels();
+    app_reset_state();
     app_fill_hooks();
     if (run_startup) {
         app_startup(nullptr);

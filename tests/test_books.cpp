@@ -282,8 +282,8 @@ TEST_F(books, what_each_cell_shows) {
     EXPECT_EQ(harness_pixel(puzzle_book_cell_x(2) + 7, 9), picture_pixel("images/puzzle_book/last.png", 7, 7));
 }
 
-// Frames to look at: the two books with some progress.
-TEST_F(books, frames) {
+// The game book with some progress draws the frame of a found game.
+TEST_F(books, game_book_draws_the_frame_of_a_found_game) {
     games[1].state = 1;
     games[2].state = 2;
     games[2].wins = 2;
@@ -293,16 +293,7 @@ TEST_F(books, frames) {
     for (int n : {1, 2, 4, 5, 8, 10}) puzzles[n].found = 1;
     program = "game_book";
     harness_pass(2);
-    harness_shot("/tmp/quillora-books-game_book.png");
     EXPECT_NE(harness_pixel(2 + 256 * 3, 2), 0u);
-
-    program = "puzzle_book";
-    harness_pass(2);
-    harness_shot("/tmp/quillora-books-puzzle_book.png");
-
-    for (int n = 1; n <= 15; n++) puzzles[n].found = 1;
-    harness_pass(2);
-    harness_shot("/tmp/quillora-books-puzzle_book_last0.png");
 }
 
 }  // namespace

@@ -118,28 +118,4 @@ TEST_F(dice_test, arrows_follow_the_move) {
     }
 }
 
-TEST_F(dice_test, frame_dice_badge_and_arrows) {
-    picture* board = load_picture("images/chess/scene.png");
-    draw_picture(board, 0, 0);
-    add_dice(10, 10);
-    add_dice(914, 10);
-    seed_rnd(5);
-    roll_dice(1);
-    roll_dice(2);
-    draw_picture(board, 0, 0);
-    draw_dice(1);
-    draw_dice(2);
-    game_index = 1;
-    games[1].wins = 3;
-    draw_score(512, 10, 1);
-    draw_move_arrow(210, 84, 76, 7, 5, 5, 5);
-    draw_move_arrow(210, 84, 76, 8, 3, 5, 6);
-    draw_move_arrow(210, 84, 76, 8, 7, 6, 8);
-    draw_move_arrow(210, 84, 76, 2, 7, 4, 5);
-    draw_straight_arrow(210, 84, 76, 1, 1, 1, 4);
-    flip(0);
-    save_front_png(widget_frame_path("dice_badge_arrows"));
-    free_picture(board);
-}
-
 }   // namespace

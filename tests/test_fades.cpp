@@ -198,19 +198,4 @@ TEST_F(fades_test, a_click_ends_a_transition_screen_in_the_same_pass) {
     EXPECT_EQ(fn_crossfading, 0);
 }
 
-TEST_F(fades_test, frame_each_crossfade_half_way) {
-    for (const transition_case& k : transitions) {
-        program = "somewhere";
-        k.frame();
-        for (int i = 0; i < 50; i++) {
-            platform_advance_clock(k.delay + 1);
-            k.frame();
-        }
-        flip(0);
-        save_front_png(widget_frame_path(std::string("crossfade_") + k.name));
-        left_click = 1;   // finish it
-        k.frame();
-    }
-}
-
 }   // namespace

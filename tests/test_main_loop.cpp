@@ -1,6 +1,7 @@
 // The main loop's event and key handling, the dispatch and the quit dialog.
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "harness.h"
 #include "shell/display.h"
@@ -224,6 +225,78 @@ TEST_F(main_loop, pointer_is_a_cut_out_whatever_blend_the_screen_left) {
     // Beside the arrow's shaft, inside its 32 x 32 picture, the frame shows through.
     EXPECT_EQ(harness_pixel(300 + 28, 300 + 4) & 0xffffff, 0xc82828u);
     EXPECT_EQ(get_blend(), BLEND_SOLID) << "the screen's own blend is put back";
+}
+
+// A letter typed in the words puzzle must not outlive it: after leaving,
+// the key table works again.
+TEST_F(main_loop, a_letter_typed_in_the_words_puzzle_does_not_lock_the_keys) {
+    harness_give_character("Amy");
+    scene = 77;
+    previous_scene = 77;
+    return_program = "scene";
+    program = "puzzle";
+    puzzle_name = "words";
+    harness_pass(2);
+    harness_key(KEY_A);
+    harness_click(500, 400, 2);   // leave
+    harness_settle();
+    ASSERT_EQ(program, "scene");
+    harness_key(KEY_ESCAPE);      // the quit dialog, then its yes box
+    harness_click(560, 380);
+    EXPECT_EQ(harness_run_until_exit(20), 0) << "Esc opened no quit dialog";
+    EXPECT_TRUE(file_exists("options.txt"));
+}
+
+// Every key and button the system reports clears the message, held keys
+// repeating excepted; the presses go through the platform's own conversion.
+TEST_F(main_loop, every_key_and_button_press_clears_the_message) {
+    program = "nowhere";
+    const char* keys[] = {"Space", "Tab", "Left Shift", "Left Alt", ",", "Keypad 5", "F9"};
+    for (const char* k : keys) {
+        SCOPED_TRACE(k);
+        message = "kept until a press";
+        platform_inject_key(k, 1, 0);
+        harness_pass(1);
+        EXPECT_EQ(message, "");
+        platform_inject_key(k, 0, 0);
+        harness_pass(1);
+    }
+    for (int b : {4, 5}) {
+        SCOPED_TRACE(b);
+        message = "kept until a press";
+        platform_inject_button(b, 1, 10, 10);
+        harness_pass(1);
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(left_click + right_click, 0) << "a side button is no click";
+        platform_inject_button(b, 0, 10, 10);
+        harness_pass(1);
+    }
+    message = "kept while a key repeats";
+    platform_inject_key("Space", 1, 1);
+    harness_pass(1);
+    EXPECT_EQ(message, "kept while a key repeats");
+}
+
+// The seed comes from the wall clock: two start-ups at the same point of the
+// program's own clock but at different times of day draw different numbers,
+// and the same wall time repeats the same numbers.
+TEST_F(main_loop, start_up_seeds_from_the_wall_clock) {
+    auto first_draws = [](int64_t wall) {
+        platform_set_wall_clock(wall);
+        startup(nullptr);
+        std::vector<int> v;
+        for (int i = 0; i < 4; i++) v.push_back(rand_int(1, 1000000));
+        return v;
+    };
+    const int at = millisecs();
+    std::vector<int> a = first_draws(1767225600000LL);
+    std::vector<int> b = first_draws(1767225600000LL);
+    std::vector<int> c = first_draws(1767225600137LL);
+    ASSERT_EQ(millisecs(), at) << "the program's clock did not move";
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    platform_set_wall_clock(-1);
+    EXPECT_GT(wall_millisecs(), 1700000000000LL) << "the real wall clock";
 }
 
 TEST_F(main_loop, fatal_error_is_not_success) {

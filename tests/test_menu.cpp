@@ -217,27 +217,4 @@ TEST_F(menu, credits_leave_the_colour_white) {
     EXPECT_EQ(program, "menu");
 }
 
-TEST_F(menu, frames) {
-    puzzles[1].found = 1;
-    games[5].state = 1;
-    return_program = "game";
-    game_name = "bs";
-    program = "menu";
-    harness_move(700, 380);   // over the game book: its help lines
-    harness_settle();
-    harness_pass(1);
-    harness_shot("/tmp/quillora-menu-lit.png");
-    program = "options";
-    harness_pass(2);
-    harness_shot("/tmp/quillora-menu-options.png");
-    program = "credits";
-    harness_pass(2);
-    harness_shot("/tmp/quillora-menu-credits.png");
-    program = "menu";
-    menu_visits = 24;
-    menu_pick_comic();
-    harness_pass(2);
-    harness_shot("/tmp/quillora-menu-comic.png");
-}
-
 }  // namespace

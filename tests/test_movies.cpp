@@ -181,20 +181,4 @@ TEST_F(movies_test, any_click_ends_the_chess_movie_at_once) {
     }
 }
 
-TEST_F(movies_test, frame_a_movie_in_its_border) {
-    movie_state = 0;
-    for (int i = 0; i < 40; i++) {
-        movie_frame("nim2d");
-        platform_advance_clock(11);
-    }
-    save_front_png(widget_frame_path("movie_nim2d_in_border"));
-    movie_state = 0;
-    program = "chess_movie";
-    for (int i = 0; i < 8; i++) {
-        chess_movie_frame();
-        platform_advance_clock(11);
-    }
-    save_front_png(widget_frame_path("movie_chess_walk"));
-}
-
 }   // namespace

@@ -176,27 +176,4 @@ TEST_F(pages, text_files_end_their_lines_with_cr_lf) {
     }
 }
 
-TEST_F(pages, frames) {
-    // a rules page, a hints page and a notes page, revealed
-    for (const char* shot : {"how_to_play:chess", "how_to_win:bs", "how_to_win:nim2d", "puzzle_notes:swap", "puzzle_notes:lights"}) {
-        std::string s = shot;
-        std::string kind = s.substr(0, s.find(':')), name = s.substr(s.find(':') + 1);
-        program = kind;
-        game_name = name;
-        puzzle_name = name;
-        harness_pass(1);
-        if (name != "bs") reveal_pictures = 1;
-        harness_pass(1);
-        harness_shot("/tmp/quillora-pages-" + kind + "-" + name + ".png");
-    }
-    program = "intro";
-    return_program = "scene";
-    scene = 33;
-    for (int page = 1; page <= 4; page++) {
-        intro_page = page;
-        harness_pass(2);
-        harness_shot("/tmp/quillora-pages-intro" + str(page) + ".png");
-    }
-}
-
 }  // namespace

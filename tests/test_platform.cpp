@@ -112,6 +112,8 @@ void open_screen() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     platform_start();
+    platform_reset_drawing();
+    platform_stop_all_channels();
     if (!display_open() || display_width() != 1024) {
         ASSERT_EQ(open_display(1024, 768, 0, 60), 1);
     }
@@ -609,7 +611,9 @@ TEST(platform_input, auto_repeat_is_not_an_event_and_keys_keep_state) {
     EXPECT_EQ(e.id, EVENT_KEY_UP);
     EXPECT_EQ(e.data, KEY_ESCAPE);
     EXPECT_EQ(key_down(KEY_ESCAPE), 0);
-    EXPECT_EQ(poll_event().id, EVENT_OTHER) << "an unmapped key";
+    e = poll_event();
+    EXPECT_EQ(e.id, EVENT_KEY_DOWN) << "a key without a code is still a press";
+    EXPECT_EQ(e.data, 0);
     EXPECT_EQ(poll_event().id, EVENT_NONE);
 }
 

@@ -102,23 +102,4 @@ TEST_F(tutes, a_game_without_a_tutorial_goes_back) {
     EXPECT_EQ(pointer_on, 1);
 }
 
-TEST_F(tutes, frames) {
-    struct {
-        const char* game;
-        const char* page;
-        int pages;
-    } cases[] = {{"bs", "how_to_win", 8}, {"draughts", "how_to_play", 5}};
-    for (const auto& c : cases) {
-        open(c.game, c.page);
-        for (int k = 1; k <= c.pages; k++) {
-            tute.curr = 1;
-            tute.ms = millisecs();
-            harness_pass(1);
-            harness_shot(std::string("/tmp/quillora-tute-") + c.game + "-" + str(k) + ".png");
-            harness_click(300, 300);
-            harness_settle();
-        }
-    }
-}
-
 }  // namespace

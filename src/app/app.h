@@ -7,6 +7,10 @@
 // the screen tables. Start-up calls it; tests that set up the program
 // without a start-up call it alone.
 void app_fill_hooks();
+// Puts the state of every file of the game back as it is at program start,
+// so that a run started again in the same process (the tests' harness) finds
+// what a fresh program finds.
+void app_reset_state();
 // The hooks, then the shell's start-up (which creates the subsystems'
 // arrays through the hook filled here).
 void app_startup(const char* argv0);

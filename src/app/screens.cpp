@@ -42,7 +42,10 @@
 #include "rewards/sier.h"
 #include "rewards/turtle.h"
 #include "rewards/reward.h"
+#include "shell/buttons.h"
+#include "shell/dice.h"
 #include "shell/fades.h"
+#include "shell/helpers.h"
 #include "shell/flags.h"
 #include "shell/movies.h"
 #include "shell/progress.h"
@@ -285,6 +288,27 @@ void subsystems() {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- state, back to program start
+// A file with state of its own adds its row.
+static void (*const state_resets[])() = {
+    // shell and world
+    reset_shared_state, helpers_reset_state, sound_reset_state, fades_reset_state, anims_reset_state,
+    movies_reset_state, text_reset_state, buttons_reset_state, dice_reset_state, tutes_reset_state,
+    progress_reset_state, title_reset_state, scene_walk_reset_state, pages_reset_state, menu_reset_state,
+    game_book_reset_state, puzzle_book_reset_state, reward_reset_state,
+    // puzzles
+    lights_reset_state, cubes_reset_state, queens_reset_state, colours_reset_state, pairs_reset_state,
+    swap_reset_state, coins_reset_state, code_reset_state,
+    // games
+    nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state,
+    // rewards
+    kaleid_reset_state,
+};
+
+void app_reset_state() {
+    for (auto reset : state_resets) reset();
+}
 
 void (*app_puzzle_frame(const char* name))() { return find_frame(puzzle_table, name); }
 void (*app_game_frame(const char* name))() { return find_frame(game_table, name); }

@@ -294,3 +294,19 @@ void boxes_frame() {
         pointer_on = 1;
     }
 }
+
+void boxes_reset_state() {
+    for (auto& row : boxes_h_lines)
+        for (auto& v : row) v = {};
+    for (auto& row : boxes_v_lines)
+        for (auto& v : row) v = {};
+    for (auto& row : boxes_owners)
+        for (auto& v : row) v = {};
+    boxes_state = 0;
+    boxes_player_score = boxes_wizard_score = 0;
+    boxes_over = boxes_result_done = boxes_reward_started = 0;
+    boxes_x0 = 0;
+    boxes_y0 = boxes_board_y;
+    boxes_bgd_img = boxes_tile_img = boxes_wizard_img = nullptr;
+    for (auto& v : boxes_snapshot) v = {};
+}

@@ -42,3 +42,7 @@ void boxes_clear_highlight();
 void boxes_count_scores();
 void boxes_save_state();
 void boxes_restore_state();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void boxes_reset_state();

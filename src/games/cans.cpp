@@ -263,3 +263,13 @@ void cans_frame() {
         play_effect("waterflow", "wav");
     }
 }
+
+void cans_reset_state() {
+    for (auto& v : cans_list) v = {};
+    cans_total = cans_state = cans_last_ms = cans_opening = cans_last_can = cans_spilled = 0;
+    cans_beaten_openings.clear();
+    for (auto& v : cans_markers) v = {};
+    cans_bgd_img = cans_full_img = cans_spill_img = nullptr;
+    for (auto& v : cans_water_imgs) v = {};
+    cans_reward_started = 0;
+}

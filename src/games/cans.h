@@ -50,3 +50,7 @@ int cans_choose_can();
 int cans_random_can_of_value(int v);
 void cans_player_wins();
 std::string cans_shuffle_text(const std::string& text);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void cans_reset_state();

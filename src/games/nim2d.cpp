@@ -219,3 +219,15 @@ void nim2d_frame() {
     nim2d_draw();
     if (game_check_leave("nim2d")) nim2d_drag = 0;
 }
+
+void nim2d_reset_state() {
+    for (auto& r : nim2d_slots) r = rect_type{};
+    for (auto& r : nim2d_levers) r = rect_type{};
+    for (auto& r : nim2d_coins) r = rect_type{};
+    nim2d_empty_img = nullptr;
+    nim2d_lever = 2;
+    nim2d_remaining = nim2d_taken = nim2d_over = 0;
+    nim2d_wizard_busy = nim2d_wizard_plan = nim2d_last_ms = 0;
+    nim2d_reward_started = 0;
+    nim2d_drag = nim2d_drag_x = 0;
+}

@@ -35,3 +35,7 @@ void nim2d_move();
 int nim2d_plan(int remaining);
 // Decides a pending lever drag from the live mouse position.
 void nim2d_track_drag();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void nim2d_reset_state();

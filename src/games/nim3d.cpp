@@ -256,3 +256,16 @@ void nim3d_frame() {
     nim3d_draw();
     if (game_check_leave("nim3d")) nim3d_drag = 0;
 }
+
+void nim3d_reset_state() {
+    for (auto& r : nim3d_slots) r = rect_type{};
+    for (auto& r : nim3d_levers) r = rect_type{};
+    for (auto& r : nim3d_coins) r = rect_type{};
+    nim3d_empty_img = nullptr;
+    nim3d_lever = 2;
+    for (int& h : nim3d_heaps) h = 0;
+    nim3d_player_heap = nim3d_wizard_busy = nim3d_wizard_plan = 0;
+    nim3d_wizard_heap = nim3d_wizard_taken = nim3d_last_ms = 0;
+    nim3d_reward_started = 0;
+    nim3d_drag = nim3d_drag_x = 0;
+}

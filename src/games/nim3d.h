@@ -36,3 +36,7 @@ int nim3d_sum_is_zero(int a, int b, int c);
 // The Wizard's choice on heaps[1..3]: the heap to take from and how many.
 void nim3d_plan(const int heaps[4], int& heap, int& count);
 void nim3d_track_drag();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void nim3d_reset_state();

@@ -180,7 +180,9 @@ enum event_id {
 
 struct event {
     int id = EVENT_NONE;
-    int data = 0;   // key code (Windows virtual key) or mouse button (1 left, 2 right, 3 middle)
+    // Key code (Windows virtual key; 0 for a key the program has no code
+    // for) or mouse button (1 left, 2 right, 3 middle, 4 and up the others).
+    int data = 0;
     int x = 0, y = 0;
 };
 
@@ -233,6 +235,9 @@ void stop_timer();
 // Milliseconds since start (wraps like a 32-bit signed counter).
 int millisecs();
 void delay(int ms);
+// Wall-clock milliseconds since 1970: unlike millisecs() it differs between
+// runs, so it is what seeds the random generator.
+int64_t wall_millisecs();
 
 // ---------------------------------------------------------------- random
 
@@ -322,12 +327,21 @@ void message_box(const std::string& title, const std::string& text);
 // it instead of sleeping.
 void platform_use_virtual_clock(int on);
 void platform_advance_clock(int ms);
+// Fixes what wall_millisecs() answers, for runs that must repeat; a negative
+// value gives back the real wall clock.
+void platform_set_wall_clock(int64_t ms);
 // Queues an event as if the platform had received it (mouse events also move
 // the live mouse position and button state; key events the key state).
 void platform_push_event(const event& e);
 // Forgets all pending input and the terminate request, for a new run in the
 // same process.
 void platform_reset_input();
+// Puts the drawing state (colour, alpha, blend mode, scale, rotation, clip,
+// clear colour, current font, the cache of rendered strings) back as it is at
+// program start.
+void platform_reset_drawing();
+// Stops every sound still playing, looping music included.
+void platform_stop_all_channels();
 // When the queue is empty, wait_event asks this source for the next event
 // instead of blocking (the drive tool and tests use it). Answering false
 // means "nothing more": wait_event then returns a terminate request.
@@ -348,6 +362,9 @@ int platform_key_code(const std::string& sdl_key_name);
 // Puts a key press or release into the system's own event queue, as the
 // keyboard would (repeat marks an auto-repeated press).
 void platform_inject_key(const std::string& sdl_key_name, int down, int repeat);
+// The same for a mouse button as the system numbers it (1 left, 2 middle,
+// 3 right, 4 and 5 the side buttons), at window pixel (x, y).
+void platform_inject_button(int system_button, int down, int x, int y);
 // Where the system pointer is, in window pixels (not scaled to the display).
 void platform_window_pointer(int& x, int& y);
 // When on, change_to_program_folder leaves the working folder alone (the

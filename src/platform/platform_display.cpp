@@ -254,6 +254,19 @@ SDL_Surface* load_argb(const std::string& path) {
 
 }  // namespace
 
+void platform_reset_drawing() {
+    col_r = col_g = col_b = 255;
+    cur_alpha = 1.0f;
+    cur_blend = BLEND_MASK;
+    scale_x = scale_y = 1.0f;
+    rotation = 0.0f;
+    clip_on = 0;
+    clip_rect = {0, 0, 0, 0};
+    clear_r = clear_g = clear_b = 0;
+    cur_font = nullptr;
+    plat::clear_text_cache();
+}
+
 // ---------------------------------------------------------------- life cycle
 
 void platform_start() {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -58,12 +59,14 @@ int map_key(SDL_Keycode k) {
     }
 }
 
+// Left, right and middle as the program numbers them; the side buttons and
+// any further ones keep the system's numbers (4 and up).
 int map_button(int b) {
     switch (b) {
     case SDL_BUTTON_LEFT: return 1;
     case SDL_BUTTON_RIGHT: return 2;
     case SDL_BUTTON_MIDDLE: return 3;
-    default: return 0;
+    default: return b >= 4 ? b : 0;
     }
 }
 
@@ -134,13 +137,10 @@ void convert(const SDL_Event& se) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (se.type == SDL_KEYDOWN && se.key.repeat) return;   // held keys do not repeat
-        int code = map_key(se.key.keysym.sym);
-        if (code) {
-            e.id = se.type == SDL_KEYDOWN ? EVENT_KEY_DOWN : EVENT_KEY_UP;
-            e.data = code;
-        } else {
-            e.id = EVENT_OTHER;
-        }
+        // A key the program has no code for is still a key press (code 0):
+        // every press clears the message.
+        e.id = se.type == SDL_KEYDOWN ? EVENT_KEY_DOWN : EVENT_KEY_UP;
+        e.data = map_key(se.key.keysym.sym);
         e.x = mouse_x_live;
         e.y = mouse_y_live;
         break;
@@ -336,6 +336,16 @@ void stop_timer() {
     timer_id = 0;
 }
 
+static int64_t wall_clock_fixed = -1;   // set by platform_set_wall_clock
+
+int64_t wall_millisecs() {
+    if (wall_clock_fixed >= 0) return wall_clock_fixed;
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void platform_set_wall_clock(int64_t ms) { wall_clock_fixed = ms < 0 ? -1 : ms; }
+
 int millisecs() {
     if (virtual_clock) return int(virtual_ms);
     if (!clock_started) {
@@ -406,6 +416,19 @@ void platform_inject_key(const std::string& sdl_key_name, int down, int repeat) 
     se.key.repeat = Uint8(repeat ? 1 : 0);
     se.key.keysym.sym = SDL_GetKeyFromName(sdl_key_name.c_str());
     se.key.keysym.scancode = SDL_GetScancodeFromKey(se.key.keysym.sym);
+    SDL_PushEvent(&se);
+}
+
+void platform_inject_button(int system_button, int down, int x, int y) {
+    platform_start();
+    SDL_Event se;
+    SDL_zero(se);
+    se.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    se.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    se.button.button = Uint8(system_button);
+    se.button.clicks = 1;
+    se.button.x = x;
+    se.button.y = y;
     SDL_PushEvent(&se);
 }
 

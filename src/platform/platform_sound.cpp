@@ -81,6 +81,10 @@ void plat::sound_stop() {
 
 int audio_available() { return audio_ok; }
 
+void platform_stop_all_channels() {
+    if (audio_ok) Mix_HaltChannel(-1);
+}
+
 sound* load_sound(const std::string& path, int loop) {
     platform_start();
     if (!audio_ok) {

@@ -186,3 +186,10 @@ void code_frame() {
     }
     puzzle_leave("code");
 }
+
+void code_reset_state() {
+    for (auto& v : code_rotations) v = {};
+    for (auto& v : code_board) v = {};
+    code_selected = code_done = 0;
+    code_sign_img = code_bgd_img = code_frame_img = code_magic_img = code_grid_img = nullptr;
+}

@@ -27,3 +27,7 @@ int code_is_solved();
 int code_is_nearly_solved();
 void code_save();
 int code_restore();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void code_reset_state();

@@ -147,3 +147,12 @@ void coins_frame() {
     if (right_click) coins_held = 0;   // the carried coin stays where it is
     puzzle_leave("coins");
 }
+
+void coins_reset_state() {
+    for (auto& v : coins_list) v = {};
+    for (auto& v : coins_order) v = {};
+    coins_board_img = coins_shadow_img = coins_clue_img = nullptr;
+    for (auto& v : coins_imgs) v = {};
+    coins_min_x = coins_max_x = coins_min_y = coins_max_y = 0;
+    coins_held = coins_grab_dx = coins_grab_dy = coins_solved = 0;
+}

@@ -32,3 +32,7 @@ void coins_raise_coin(int coin);
 int coins_is_solved();
 // The box and the coins' kinds, without pictures (coins_load does this too).
 void coins_build();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void coins_reset_state();

@@ -96,3 +96,12 @@ void colours_frame() {
     }
     puzzle_leave("colours");
 }
+
+void colours_reset_state() {
+    colours_bgd_img = colours_clue_img = nullptr;
+    for (auto& row : colours_strip_imgs)
+        for (auto& v : row) v = {};
+    for (auto& v : colours_strips) v = {};
+    colours_twinkle = 0;
+    colours_input_on = 1;
+}

@@ -22,3 +22,7 @@ void colours_draw();
 int colours_strip_at_mouse();   // 1..18, 0 when none
 int colours_is_solved();
 int colours_is_near_miss();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void colours_reset_state();

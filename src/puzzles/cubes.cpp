@@ -281,3 +281,16 @@ int cubes_restore() {
     cubes_exit_scene = 0;
     return 1;
 }
+
+void cubes_reset_state() {
+    cubes_count = cubes_max;
+    cubes_cell_w = cubes_cell_h = 128;
+    for (auto& v : cubes_list) v = {};
+    for (auto& row : cubes_faces)
+        for (auto& v : row) v = {};
+    for (auto& row : cubes_neighbours)
+        for (auto& v : row) v = {};
+    cubes_start_face = 1;
+    cubes_exit_scene = 0;
+    cubes_clue_img = cubes_cross_img = cubes_cross_red_img = nullptr;
+}

@@ -55,3 +55,7 @@ void cubes_roll_all(int side, int random);
 void cubes_build();
 // 1 when face `top` can stand on top of face `n` (a neighbour, not itself or its opposite).
 int cubes_top_fits(int n, int top);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void cubes_reset_state();

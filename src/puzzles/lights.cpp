@@ -172,3 +172,11 @@ void lights_frame() {
     }
     puzzle_leave("lights");
 }
+
+void lights_reset_state() {
+    for (auto& c : lights_candles) c = candle_type{};
+    lights_stage = 1;
+    lights_sky_y = lights_sky_time = lights_resetting = 0;
+    lights_unlit0_img = lights_intro_img = lights_unlit_img = nullptr;
+    lights_sky_img = lights_flames_img = lights_clue_img = nullptr;
+}

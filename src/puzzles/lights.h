@@ -44,3 +44,7 @@ int lights_is_solved();
 // The rectangles and all candles lit, without pictures (lights_load does
 // this and cuts the pictures as well).
 void lights_build_candles();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void lights_reset_state();

@@ -184,3 +184,12 @@ void pairs_frame() {
     if (right_click) message = "";
     puzzle_leave("pairs");
 }
+
+void pairs_reset_state() {
+    pairs_back_img = nullptr;
+    for (auto& v : pairs_imgs) v = {};
+    for (auto& v : pairs_deck) v = {};
+    pairs_first = pairs_second = 0;
+    pairs_state = 1;
+    pairs_match_time = pairs_clicks = 0;
+}

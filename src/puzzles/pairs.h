@@ -40,3 +40,7 @@ picture* pairs_first_img();
 // Where the card of place p (1..16) is drawn.
 int pairs_card_x(int p);
 int pairs_card_y(int p);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void pairs_reset_state();

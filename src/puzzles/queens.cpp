@@ -109,3 +109,10 @@ void queens_frame() {
     }
     puzzle_leave("queens");
 }
+
+void queens_reset_state() {
+    for (auto& row : queens_grid)
+        for (auto& v : row) v = {};
+    queens_count = 0;
+    queens_grid_img = queens_queen_img = nullptr;
+}

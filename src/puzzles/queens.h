@@ -25,3 +25,7 @@ void queens_draw();
 void queens_click();
 // The squares without their pictures (queens_load does this and loads them).
 void queens_build_grid();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void queens_reset_state();

@@ -154,3 +154,11 @@ void swap_frame() {
         puzzle_mark_finale();
     }
 }
+
+void swap_reset_state() {
+    for (auto& v : swap_order) v = {};
+    swap_tile_w = swap_tile_h = 0;
+    swap_x0 = swap_y0 = 0;
+    swap_tiles_img = swap_picture_img = nullptr;
+    swap_picture_number = swap_selected = 0;
+}

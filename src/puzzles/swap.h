@@ -37,3 +37,7 @@ void swap_shift_left();
 void swap_shift_right();
 void swap_save();
 int swap_restore();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void swap_reset_state();

@@ -133,3 +133,10 @@ void kaleid_frame() {
         if (kaleid_angle >= 360) kaleid_angle = 0;
     }
 }
+
+void kaleid_reset_state() {
+    kaleid_img = kaleid_mask_img = kaleid_ring_img = kaleid_title_img = kaleid_lens_img = nullptr;
+    kaleid_angle = 0;
+    kaleid_last_ms = 0;
+    kaleid_img_pm = kaleid_mask_pm = kaleid_lens_pm = nullptr;
+}

@@ -24,3 +24,7 @@ void kaleid_frame();
 // is black.
 void kaleid_build_lens(uint32_t* lens, const uint32_t* img, int iw, int ih, const uint32_t* mask, int mx, int my,
                        int cx, int cy, int angle);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void kaleid_reset_state();

@@ -78,3 +78,7 @@ void reward_draw_caption() {
     draw_text_shadow(reward_caption, 512, 745, 1, 1, 0, 0.6f);
     set_color(255, 255, 255);
 }
+
+void reward_reset_state() {
+    reward_caption.clear();
+}

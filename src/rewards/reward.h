@@ -34,3 +34,7 @@ void reward_draw_caption();
 // table (filled by the top layer; null: the reward goes on from where it
 // was left). The movie rows reset movie_state (shell/movies.h) here.
 extern void (*reward_entry_reset[reward_count + 1])();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void reward_reset_state();

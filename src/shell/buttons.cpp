@@ -115,3 +115,10 @@ void deactivate_buttons(const std::string& program) {
     for (int i = 0; i < button_count; i++)
         if (buttons[i].program == program) buttons[i].active = 0;
 }
+
+void buttons_reset_state() {
+    for (auto& b : buttons) b = button_type{};
+    button_count = 0;
+    button_left_img = button_middle_img = button_right_img = nullptr;
+    buttons_loaded = 0;
+}

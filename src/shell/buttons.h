@@ -35,3 +35,7 @@ std::string clicked_button(const std::string& program);
 void activate_button(const std::string& program, const std::string& name);
 void deactivate_button(const std::string& program, const std::string& name);
 void deactivate_buttons(const std::string& program);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void buttons_reset_state();

@@ -168,3 +168,14 @@ void draw_move_arrow(int ox, int oy, int cell, int r1, int c1, int r2, int c2) {
     draw_picture(arrow_heads_a[m], float(hx), float(hy));
     set_blend(old_blend);
 }
+
+void dice_reset_state() {
+    for (auto& d : dice) d = dice_type{};
+    dice_count = 0;
+    for (auto& p : dice_faces) p = nullptr;
+    for (auto& p : score_imgs) p = nullptr;
+    for (auto& p : arrow_heads_a) p = nullptr;
+    for (auto& p : arrow_heads_b) p = nullptr;
+    arrow_up_img = arrow_down_img = nullptr;
+    arrows_loaded = 0;
+}

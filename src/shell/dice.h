@@ -33,3 +33,7 @@ void draw_score(int x, int y, int centred);
 // Arrows on a grid whose cell (1, 1) has its top-left corner at (ox, oy).
 void draw_move_arrow(int ox, int oy, int cell, int r1, int c1, int r2, int c2);
 void draw_straight_arrow(int ox, int oy, int cell, int r1, int c1, int r2, int c2);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void dice_reset_state();

@@ -177,3 +177,10 @@ void green_door_crossfade_frame() {
         if (fades_go_to_scene) fades_go_to_scene(94);
     }
 }
+
+void fades_reset_state() {
+    fadein = fadein_type{};
+    crossfade = crossfade_type{};
+    chess_crossfading = fn_crossfading = alpha_crossfading = green_door_fading = 0;
+    transition_from = transition_to = nullptr;
+}

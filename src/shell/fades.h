@@ -46,3 +46,7 @@ void chess_crossfade_frame();
 void fn_crossfade_frame();
 void alpha_crossfade_frame();
 void green_door_crossfade_frame();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void fades_reset_state();

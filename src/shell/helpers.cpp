@@ -243,3 +243,8 @@ void load_rainbow(int n) {
         x += step;
     }
 }
+
+void helpers_reset_state() {
+    rainbow_pixmap = nullptr;
+    for (int i = 0; i < 23; i++) palette_r[i] = palette_g[i] = palette_b[i] = 0;
+}

@@ -50,3 +50,7 @@ extern uint8_t palette_r[23], palette_g[23], palette_b[23];
 
 // Exit status of fatal_error.
 constexpr int fatal_exit_code = 3;
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void helpers_reset_state();

@@ -172,6 +172,9 @@ static void dispatch() {
 
 int main_pass() {
     dispatch();
+    // A typed key lives for one pass: the words puzzle has taken it by now,
+    // and left over on any other screen it would shut out the key table.
+    key_name.clear();
     if (!message.empty()) draw_message_box("", 0);
     mouse_x = live_mouse_x();
     mouse_y = live_mouse_y();
@@ -215,7 +218,9 @@ void startup(const char* argv0) {
     exit_img = load_picture(data_dir + "images/exit.png");
     pointer_cur_img = pointer_img;
     // 7. the random generator
-    seed_rnd(uint32_t(millisecs()));
+    // The wall clock, not millisecs(): that counts from the program's start,
+    // so it would give nearly the same seed every run.
+    seed_rnd(uint32_t(wall_millisecs()));
     // 8. fonts and the remaining shared pictures
     font_text = load_font(data_dir + "fonts/Arial.ttf", 20);
     font_main = load_font(data_dir + "fonts/Arial.ttf", 24);

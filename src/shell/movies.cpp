@@ -135,3 +135,10 @@ void chess_movie_frame() {
         chess_crossfade_frame();
     }
 }
+
+void movies_reset_state() {
+    movie = movie_type{};
+    movie_state = 0;
+    movie_delay = 10;
+    movie_img = movie_frame_img = nullptr;
+}

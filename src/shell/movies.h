@@ -39,3 +39,7 @@ int movie_advance(int t);
 
 void movie_frame(const std::string& name);
 void chess_movie_frame();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void movies_reset_state();

@@ -233,3 +233,17 @@ void progress_reset_values() {
         for (int& w : row) w = 0;
     for (int& s : seq_state) s = 0;
 }
+
+void progress_reset_state() {
+    start_program.clear();
+    show_intro = 0;
+    menu_visits = 0;
+    sums_found = "00000000";
+    chess_experienced = cards_mode = 0;
+    cards_experienced_deal = cards_novice_deal = 1;
+    cards_wins_experienced = cards_wins_novice = 0;
+    cards_novice_part = 1;
+    for (auto& row : xox_weights_table)
+        for (int& w : row) w = 0;
+    for (int& s : seq_state) s = 0;
+}

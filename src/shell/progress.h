@@ -74,3 +74,7 @@ extern void (*progress_reapply_world)();
 
 // Puts the carried values back to their start values (tests).
 void progress_reset_values();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void progress_reset_state();

@@ -210,3 +210,17 @@ void sound_reset() {
     waves_last_ms = 0;
     ambience_last_ms = 0;
 }
+
+void sound_reset_state() {
+    calls.clear();
+    effect_sound = nullptr;
+    effect_channel = 0;
+    lever_back_sound = lever_forward_sound = click_sound = ping_sound = beep_sound = nullptr;
+    magic_sound = cello_sound = chimes_sound = music_sound = nullptr;
+    music_channel = 0;
+    waves_sound = nullptr;
+    waves_channel = 0;
+    waves_target = waves_volume = 0.0f;
+    waves_last_ms = ambience_last_ms = 0;
+    sound_backend = platform_sound_backend();
+}

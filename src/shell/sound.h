@@ -74,3 +74,7 @@ sound_backend_type platform_sound_backend();
 
 // Stops and forgets every sound and puts the state back to its start (tests).
 void sound_reset();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void sound_reset_state();

@@ -242,3 +242,12 @@ void draw_text_page(const std::string& path, int x, int y, int width, int bottom
     set_blend(old_blend);
     set_color(255, 255, 255);
 }
+
+void text_reset_state() {
+    for (auto& l : text_lines) l.clear();
+    text_lines_count = 0;
+    text_lines_path.clear();
+    page_img = nullptr;
+    page_img_name.clear();
+    reveal_pictures = 0;
+}

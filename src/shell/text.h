@@ -70,3 +70,7 @@ void draw_text_page(const std::string& path, int x, int y, int width, int bottom
 void draw_text_box(const std::vector<std::string>& lines, int cx, int cy, int width, int r, int g, int b);
 // A list drawn centred between x and x + width, first line's top at y.
 void wrap_lines(const std::vector<std::string>& lines, int x, int y, int width);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void text_reset_state();

@@ -103,3 +103,8 @@ void tute_frame() {
         leave_tute();
     }
 }
+
+void tutes_reset_state() {
+    tute = tute_type{};
+    tute_ready = 0;
+}

@@ -27,3 +27,7 @@ extern int tute_ready;
 extern const data_item tutorials_data[];
 
 void tute_frame();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void tutes_reset_state();

@@ -176,3 +176,11 @@ void anim_finished() {
         program = "scene";
     }
 }
+
+void anims_reset_state() {
+    anim = anim_type{};
+    anim_started = 0;
+    anim_done = 1;
+    anim_interval = 10;
+    anim_loaded_img = anim_loaded_overlay = nullptr;
+}

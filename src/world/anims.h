@@ -44,3 +44,7 @@ void start_anim(const std::string& name, picture* img, float x0, float y0, float
 void start_overlay_anim(const std::string& name, int reversing);
 void anim_frame();
 void anim_finished();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void anims_reset_state();

@@ -113,3 +113,7 @@ void game_book_help_page() {
     set_font(font_text);
     wrap_lines(game_book_help_lines(), 55, 352, 502);
 }
+
+void game_book_reset_state() {
+    game_book_frame_img = nullptr;
+}

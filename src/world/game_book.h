@@ -30,3 +30,7 @@ int game_book_cell_y(int i);
 int game_book_cell_at(int x, int y);
 // The help lines the menu shows, as the list handed to wrap_lines.
 std::vector<std::string> game_book_help_lines();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void game_book_reset_state();

@@ -249,3 +249,14 @@ void credits_frame() {
         program = "menu";
     }
 }
+
+void menu_reset_state() {
+    menu_buttons_off_img = nullptr;
+    for (auto& m : menu_imgs) m = img_type{};
+    menu_wizard_img = menu_glow_img = menu_comic_img = nullptr;
+    menu_comic_name.clear();
+    options_img = options_on_img = options_off_img = nullptr;
+    for (auto& l : credits_lines) l.clear();
+    menu_built = 0;
+    menu_w = menu_h = 0;
+}

@@ -36,3 +36,7 @@ void menu_pick_comic();
 int menu_bx();
 int menu_by();
 int menu_button_at(int x, int y);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void menu_reset_state();

@@ -110,3 +110,10 @@ void intro_frame() {
     }
     if (right_click) leave_intro();
 }
+
+void pages_reset_state() {
+    book_bgd_img = book_page_img = nullptr;
+    book_page_img_path.clear();
+    intro_page = 1;
+    intro_button_made = 0;
+}

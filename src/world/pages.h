@@ -16,3 +16,7 @@ void how_to_win_frame(const std::string& name);
 void puzzle_notes_frame(const std::string& name);
 void intro_frame();
 void draw_book_page(const std::string& path, picture* pic);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void pages_reset_state();

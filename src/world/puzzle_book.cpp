@@ -152,3 +152,7 @@ void puzzle_book_help_page() {
     set_font(font_text);
     wrap_lines(puzzle_book_help_lines(), 55, 352, 502);
 }
+
+void puzzle_book_reset_state() {
+    puzzle_book_last_img = puzzle_book_last0_img = nullptr;
+}

@@ -51,3 +51,7 @@ int puzzle_book_sums_all_targets();
 // The load and reset rule of the named puzzle alone.
 void puzzle_book_apply_rule(const std::string& name);
 std::vector<std::string> puzzle_book_help_lines();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void puzzle_book_reset_state();

@@ -446,3 +446,12 @@ void world_reapply_solved() {
     if (puzzle_is_solved("colours")) hotspot_show(88, 1);
     if (puzzle_is_solved("soma")) hotspot_show(12, 1);
 }
+
+void scene_walk_reset_state() {
+    scene_img = nullptr;
+    slide_step = 8;
+    box_progress = 0;
+    door_digits.clear();
+    for (auto& p : scene_pictures) p = nullptr;
+    for (int& n : scene_recent) n = 0;
+}

@@ -48,3 +48,7 @@ int scene_exists(int n);
 // The world changes of the solved puzzles, which the progress file does not
 // keep; the loader re-makes them after reading the flags.
 void world_reapply_solved();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void scene_walk_reset_state();

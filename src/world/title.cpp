@@ -190,3 +190,16 @@ int mouse_over_player_icon() {
     if (program == "puzzle" && puzzle_name == "oct" && q.oct_dragging && q.oct_dragging()) return 0;
     return mouse_over_image(player_icon.img, player_icon.x1, player_icon.y1, 0);
 }
+
+void title_reset_state() {
+    player_icon = icon_type{};
+    title_state = 0;
+    title_bgd_img = title_word1_img = title_word2_img = nullptr;
+    title_alpha = 0;
+    icons_state = -1;
+    icons_img = nullptr;
+    icons_alpha = 0;
+    icon_glow_img = icon_big_img = nullptr;
+    icon_glow_x = icon_glow_y = 0;
+    icon_glow_ms = 0;
+}

@@ -36,3 +36,7 @@ void icons_frame();
 void leave_icons_screen();
 void player_icon_update();
 int mouse_over_player_icon();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void title_reset_state();

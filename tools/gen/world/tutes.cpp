@@ -51,10 +51,15 @@ int shown_from(int r, int c) {
     struct given {
         int r, c;
     };
-    for (given g : {given{0, 4}, given{2, 1}, given{2, 7}, given{6, 6}})
+    // The kinds the game deals: a ship end lying across, a ship end standing
+    // up, a middle part, and a water cell whose row and column hold ships.
+    for (given g : {given{2, 1}, given{2, 7}, given{6, 6}, given{0, 5}})
         if (g.r == r && g.c == c) return 1;
     if (r == 3 || r == 7) return 2;
-    if (!ship_at(r, c) && r <= 1 && c >= 3 && c <= 5) return 3;   // around the single ship
+    // beside the two given ends and at their corners
+    for (given g : {given{1, 0}, given{1, 1}, given{1, 2}, given{2, 0}, given{1, 6}, given{1, 8}, given{2, 6},
+                    given{2, 8}})
+        if (g.r == r && g.c == c) return 3;
     if ((r == 2 && c == 2) || (r == 1 && c == 7)) return 4;
     if (r == 1) return 5;                                         // row 1 is complete
     if (r == 2) return 6;                                         // the four-cell ship and its row
@@ -75,25 +80,19 @@ void draw_tile(canvas& c, float x, float y, float s, int r, int col) {
     bool left = ship_at(r, col - 1), right = ship_at(r, col + 1), up = ship_at(r - 1, col), down = ship_at(r + 1, col);
     uint32_t hull = rgb(80, 84, 96);
     fill_rect(c, x + 1, y + 1, s - 2, s - 2, rgb(120, 180, 230));
-    float m = s * 0.14f;
-    if (!left && !right && !up && !down) {
-        fill_circle(c, x + s / 2, y + s / 2, s / 2 - m, hull);
-    } else if (left && right) {
+    float m = s * 0.14f, half = s / 2 - m;
+    // Every part stays inside its own cell: an end is a round bow with the
+    // hull running on square toward the rest of its ship.
+    if (left && right) {
         fill_rect(c, x, y + m, s, s - 2 * m, hull);
     } else if (up && down) {
         fill_rect(c, x + m, y, s - 2 * m, s, hull);
-    } else if (right) {
-        fill_round_rect(c, x + m, y + m, s * 1.2f, s - 2 * m, s / 2 - m, hull);
-        fill_rect(c, x + s * 0.5f, y + m, s * 0.5f, s - 2 * m, hull);
-    } else if (left) {
-        fill_round_rect(c, x - s * 0.2f, y + m, s * 1.2f - m, s - 2 * m, s / 2 - m, hull);
-        fill_rect(c, x, y + m, s * 0.5f, s - 2 * m, hull);
-    } else if (down) {
-        fill_round_rect(c, x + m, y + m, s - 2 * m, s * 1.2f, s / 2 - m, hull);
-        fill_rect(c, x + m, y + s * 0.5f, s - 2 * m, s * 0.5f, hull);
     } else {
-        fill_round_rect(c, x + m, y - s * 0.2f, s - 2 * m, s * 1.2f - m, s / 2 - m, hull);
-        fill_rect(c, x + m, y, s - 2 * m, s * 0.5f, hull);
+        fill_circle(c, x + s / 2, y + s / 2, half, hull);
+        if (right) fill_rect(c, x + s / 2, y + m, s / 2, s - 2 * m, hull);
+        if (left) fill_rect(c, x, y + m, s / 2, s - 2 * m, hull);
+        if (down) fill_rect(c, x + m, y + s / 2, s - 2 * m, s / 2, hull);
+        if (up) fill_rect(c, x + m, y, s - 2 * m, s / 2, hull);
     }
 }
 
