@@ -20,6 +20,7 @@
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/cans.h"
+#include "games/pawns.h"
 #include "games/senet.h"
 #include "chess_positions.h"
 #include "games/cards_play.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
         {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
         {"game dom", [] { program = "game"; game_name = "dom"; }, nullptr},
         {"game mancala", [] { program = "game"; game_name = "mancala"; }, nullptr},
+        {"game pawns", [] { program = "game"; game_name = "pawns"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
@@ -215,6 +217,24 @@ int main(int argc, char** argv) {
             worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
         }
         wizards.push_back({"senet", worst});
+    }
+    {
+        // Fresh deals and positions part played, the Wizard to move.
+        double worst = 0;
+        seed_rnd(19);
+        for (int trial = 0; trial < 2000; trial++) {
+            for (int r = 1; r <= 6; r++)
+                for (int c = 1; c <= 8; c++) pawns_board[r][c] = 3;
+            for (int c = 1; c <= 8; c++) {
+                pawns_board[rand_int(1, 3)][c] = 2;
+                pawns_board[rand_int(4, 6)][c] = 1;
+            }
+            pawns_turn = 0;
+            auto a = std::chrono::steady_clock::now();
+            pawns_wizard_move();
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+        }
+        wizards.push_back({"pawns", worst});
     }
     {
         // Positions from an empty board to a nearly full one, each line kept

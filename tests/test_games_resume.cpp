@@ -17,16 +17,21 @@ TEST(games_resume, a_game_saved_in_resumes_on_its_own_screen) {
         int x, y;            // a pixel only the game's own screen shows there:
         uint32_t colour;     // 0xRRGGBB, or
         const char* file;    // the same pixel of the game's background picture
+        void (*before)();    // what the world must show first (a hidden hotspot)
     } cases[] = {
+        {"cans", 38, 600, 200, 0, "images/cans/bgd.png"},
+        {"senet", 76, 512, 300, 0, "images/senet/bgd.png"},
         {"boxes", 87, 5, 5, 0x500000, nullptr},
         {"dom", 14, 20, 740, 0, "images/dom/bgd.png"},
         {"mancala", 93, 500, 20, 0, "images/mancala/bgd.png"},
+        {"pawns", 10, 5, 5, 0, "images/pawns/board.png", [] { hotspot_show(10, 2); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
         harness_start();
         harness_give_character("Drune");
         harness_make_progress("Drune");
+        if (c.before) c.before();
         enter_game_from_scene(c.game, c.scene);
         save_progress();
         std::string folder = harness_dir();

@@ -134,6 +134,7 @@ void teleport(soak_rng& r) {
                 "dom",
                 "mancala",
                 "cards",
+                "pawns",
             };
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }

@@ -22,6 +22,7 @@
 #include "games/chess.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "games/pawns.h"
 #include "games/senet.h"
 #include "puzzles/code.h"
 #include "puzzles/coins.h"
@@ -106,7 +107,7 @@ const named_frame game_table[] = {
     {"draughts", not_built_game_frame},
     {"mancala", mancala_frame},
     {"cards", cards_frame},
-    {"pawns", not_built_game_frame},
+    {"pawns", pawns_frame},
     {"links", not_built_game_frame},
     {nullptr, nullptr},
 };
