@@ -16,6 +16,7 @@
 
 #include "games/boxes.h"
 #include "games/dom.h"
+#include "games/fn.h"
 #include "games/mancala.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
@@ -66,6 +67,46 @@ stats measure(int passes, bool moving, const std::function<void()>& before_pass)
 
 void choose_player(const std::string& name) { player_icon.name = name; }
 
+double ms_since(std::chrono::steady_clock::time_point a) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+}
+
+// The king-escape Wizard's slowest move over random games: the player's
+// side moves at random, the Wizard answers, until the round ends.
+double fn_slowest_wizard_ms(int games) {
+    double worst = 0;
+    std::memset(fn_board, 255, sizeof fn_board);
+    for (int g = 0; g < games; g++) {
+        seed_rnd(uint32_t(7000 + g));
+        fn_reset();
+        int mover = 1;
+        for (int ply = 0; ply < 120 && fn_king_status() == 0; ply++, mover = 3 - mover) {
+            if (mover != fn_player_side) {
+                auto a = std::chrono::steady_clock::now();
+                fn_wizard_move();
+                worst = std::max(worst, ms_since(a));
+            } else {
+                std::vector<int> moves;
+                for (int r = 1; r <= 9; r++)
+                    for (int c = 1; c <= 9; c++)
+                        for (int r2 = 1; r2 <= 9; r2++)
+                            for (int c2 = 1; c2 <= 9; c2++)
+                                if ((r == r2) != (c == c2) && fn_try_move(r, c, r2, c2, mover))
+                                    moves.push_back(((r * 10 + c) * 10 + r2) * 10 + c2);
+                if (moves.empty()) continue;
+                int m = moves[rand_int(0, int(moves.size()) - 1)];
+                int r = m / 1000, c = m / 100 % 10, r2 = m / 10 % 10, c2 = m % 10;
+                fn_try_move(r, c, r2, c2, mover);
+                fn_board[r2][c2] = fn_board[r][c];
+                fn_board[r][c] = 0;
+            }
+            if (fn_cap1_row) fn_board[fn_cap1_row][fn_cap1_col] = 0;
+            if (fn_cap2_row) fn_board[fn_cap2_row][fn_cap2_col] = 0;
+        }
+    }
+    return worst;
+}
+
 struct screen_case {
     const char* name;
     std::function<void()> setup;
@@ -108,6 +149,9 @@ int main(int argc, char** argv) {
         {"puzzle seq", [] { program = "puzzle"; puzzle_name = "seq"; }, nullptr},
         {"puzzle soma", [] { program = "puzzle"; puzzle_name = "soma"; }, nullptr},
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
+        {"puzzle sums", [] { program = "puzzle"; puzzle_name = "sums"; }, nullptr},
+        {"game fn", [] { program = "game"; game_name = "fn"; }, nullptr},
+        {"puzzle words", [] { program = "puzzle"; puzzle_name = "words"; }, nullptr},
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
         {"game senet", [] { program = "game"; game_name = "senet"; }, nullptr},
@@ -185,6 +229,7 @@ int main(int argc, char** argv) {
                 }
         wizards.push_back({"nim3d", worst});
     }
+    wizards.push_back({"fn", fn_slowest_wizard_ms(1000)});
 
     {
         // Every total with random cans gone and every opening.

@@ -9,6 +9,7 @@
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/swap.h"
 #include "games/senet.h"
+#include "puzzles/words.h"
 #include "world/title.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -34,6 +35,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     puzzle_write_lines("code_seed.txt", code_seed);
     fuzz_copy_seed("code_seed.txt", "code");
+    std::vector<std::string> words_seed;
+    for (int i = 1; i <= words_count; i++) words_seed.push_back(i % 3 ? "0" : "1");
+    puzzle_write_lines("words_seed.txt", words_seed);
+    fuzz_copy_seed("words_seed.txt", "words");
     return 0;
 }
 
@@ -70,6 +75,13 @@ static void check_code() {
     code_is_nearly_solved();
 }
 
+static void check_words() {
+    if (!words_restore()) return;
+    for (int i = 1; i <= words_count; i++)
+        if (words_solved[i] != 0 && words_solved[i] != 1) std::abort();
+    if (words_current < 1 || words_current > words_count || words_answer != words_answers[words_current]) std::abort();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_write("save.txt", data, size);
     for (int count : {1, 5, 48}) {
@@ -101,5 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_senet();
     fuzz_write(puzzle_save_path("code"), data, size);
     check_code();
+    fuzz_write(puzzle_save_path("words"), data, size);
+    check_words();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "games/senet.h"
 #include "shell/buttons.h"
 #include "shell/dice.h"
+#include "puzzles/words.h"
 #include "shell/display.h"
 #include "shell/flags.h"
 #include "shell/progress.h"
@@ -296,7 +297,14 @@ int code_board_ok() {
     return 1;
 }
 
+int words_board_ok() {
+    for (int i = 1; i <= words_count; i++)
+        if (words_solved[i] != 0 && words_solved[i] != 1) return 0;
+    return words_current >= 1 && words_current <= words_count && words_answer == words_answers[words_current];
+}
+
 const puzzle_save_case puzzle_save_cases[] = {
+    {"words", [] { words_bgd_img = nullptr; }, words_board_ok},
     {"swap", [] { swap_tiles_img = nullptr; }, swap_board_ok},
     {"code", [] { code_sign_img = nullptr; }, code_board_ok},
 };

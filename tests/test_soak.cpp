@@ -109,7 +109,7 @@ void queue_input(soak_rng& r) {
 }
 
 // The puzzles whose screens are built, for the jumps.
-const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "seq", "soma"};
+const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "seq", "soma", "sums", "words"};
 
 // Jumps along the ways the world itself offers, so that a short run still
 // reaches the far screens: a walk to some scene, or the corner icon's menu.
@@ -129,6 +129,7 @@ void teleport(soak_rng& r) {
                 "nim3d",
                 "cans",
                 "senet",
+                "fn",
                 "chess",
                 "boxes",
                 "dom",

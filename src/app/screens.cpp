@@ -20,6 +20,7 @@
 #include "games/cans.h"
 #include "games/cards.h"
 #include "games/chess.h"
+#include "games/fn.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/pawns.h"
@@ -35,7 +36,9 @@
 #include "puzzles/queens.h"
 #include "puzzles/seq.h"
 #include "puzzles/soma.h"
+#include "puzzles/sums.h"
 #include "puzzles/swap.h"
+#include "puzzles/words.h"
 #include "rewards/kaleid.h"
 #include "rewards/mandel.h"
 #include "rewards/oval2.h"
@@ -76,11 +79,11 @@ const named_frame puzzle_table[] = {
     {"queens", queens_frame},
     {"hexagon2", hexagon2_frame},
     {"cubes", cubes_frame},
-    {"sums", not_built_puzzle_frame},
+    {"sums", sums_frame},
     {"lights", lights_frame},
     {"colours", colours_frame},
     {"pairs", pairs_frame},
-    {"words", not_built_puzzle_frame},
+    {"words", words_frame},
     {"swap", swap_frame},
     {"soma", soma_frame},
     {"hidden", not_built_puzzle_frame},
@@ -98,7 +101,7 @@ const named_frame game_table[] = {
     {"cans", cans_frame},
     {"senet", senet_frame},
     {"bs", not_built_game_frame},
-    {"fn", not_built_game_frame},
+    {"fn", fn_frame},
     {"chess", chess_frame},
     {"boxes", boxes_frame},
     {"xox", not_built_game_frame},
@@ -355,11 +358,11 @@ void app_fill_hooks() {
     });
     saver("hexagon2", hexagon2_save);
     walk_questions.hexagon2_dragging = hexagon2_dragging;
-    // sums: rule("sums", ...) with puzzle_book_sums_all_targets as its solved test
-    rule("sums", nullptr, nullptr, puzzle_book_sums_all_targets, nullptr);
+    rule("sums", [] { return int(sums_bgd_img != nullptr); }, sums_load, puzzle_book_sums_all_targets, sums_reset);
     rule("colours", [] { return int(colours_bgd_img != nullptr); }, colours_load, nullptr, colours_reset);
     rule("pairs", [] { return int(pairs_first_img() != nullptr); }, pairs_load, nullptr, pairs_reset);
-    // words: rule("words", ...); saver("words", words_save)
+    rule("words", [] { return int(words_bgd_img != nullptr); }, nullptr, words_is_solved, words_reset);
+    saver("words", words_save);
     rule("swap", [] { return int(swap_tiles_img != nullptr); }, nullptr, swap_is_solved, swap_new_picture);
     saver("swap", swap_save);
     page_swap_picture = [] {

@@ -194,7 +194,8 @@ void load_progress() {
         int before = number(40);
         previous_scene = (before >= 2 && before <= 96) ? before : 0;
         menu_visits = number(41);
-        sums_found = line[42];
+        // Anything but eight "0"/"1" characters counts as no targets made.
+        sums_found = progress_valid_sums_found(line[42]) ? line[42] : "00000000";
         chess_experienced = number(43) == 1 ? 1 : 0;   // a mode flag: anything but 1 is novice
         // The cards values choose deals and parts from tables: only what the
         // tables hold.
@@ -246,4 +247,11 @@ void progress_reset_state() {
     for (auto& row : xox_weights_table)
         for (int& w : row) w = 0;
     for (int& s : seq_state) s = 0;
+}
+
+int progress_valid_sums_found(const std::string& text) {
+    if (text.size() != 8) return 0;
+    for (char c : text)
+        if (c != '0' && c != '1') return 0;
+    return 1;
 }

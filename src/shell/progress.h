@@ -78,3 +78,6 @@ void progress_reset_values();
 // Puts every value of this file back as it is at program start (for a new
 // run in the same process).
 void progress_reset_state();
+
+// 1 when the text is exactly eight "0"/"1" characters (the sums targets line).
+int progress_valid_sums_found(const std::string& text);

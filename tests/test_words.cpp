@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness.h"
+#include "puzzles/puzzle_frame.h"
+#include "puzzles/words.h"
+#include "shell/buttons.h"
+#include "shell/flags.h"
+#include "shell/progress.h"
+#include "world/scene_walk.h"
+#include "world/title.h"
+
+namespace {
+
+void start_on(int word) {
+    for (int i = 1; i <= words_count; i++) words_solved[i] = 0;
+    words_current = word == 1 ? words_count : word - 1;
+    words_next_word();
+    ASSERT_EQ(words_current, word);
+}
+
+void key(const char* name) {
+    key_name = name;
+    words_key();
+}
+
+}  // namespace
+
+TEST(words_rules, next_word_steps_to_the_next_unsolved_word) {
+    const struct {
+        const char* name;
+        int current;
+        std::vector<int> solved;
+        int next;
+    } cases[] = {
+        {"the next one", 3, {}, 4},
+        {"16 wraps to 1", 16, {}, 1},
+        {"solved words are passed", 3, {4, 5, 6}, 7},
+        {"passing the wrap", 15, {16, 1, 2}, 3},
+        {"only the current one unsolved", 7, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 7},
+        {"all solved: one word on", 9, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 1; i <= words_count; i++) words_solved[i] = 0;
+        for (int s : c.solved) words_solved[s] = 1;
+        words_current = c.current;
+        words_typed = "ABC";
+        words_wrong = 1;
+        words_next_word();
+        EXPECT_EQ(words_current, c.next);
+        EXPECT_EQ(words_answer, words_answers[c.next]);
+        EXPECT_EQ(words_typed, "");
+        EXPECT_EQ(words_wrong, 0);
+    }
+}
+
+TEST(words_rules, keys_type_rub_out_and_try) {
+    start_on(2);   // BASKETBALL
+    key("RETURN");   // nothing typed: a wrong try
+    EXPECT_EQ(words_wrong, 1);
+    for (const char* k : {"B", "A", "S", "K", "E", "T", "B", "A", "L", "X"}) key(k);
+    EXPECT_EQ(words_wrong, 0) << "a letter clears the mark";
+    EXPECT_EQ(words_typed, "BASKETBALX");
+    key("RETURN");
+    EXPECT_EQ(words_wrong, 1);
+    EXPECT_EQ(words_solved[2], 0);
+    key("BACKSPACE");
+    EXPECT_EQ(words_wrong, 0);
+    key("L");
+    key("F2");   // not a key of this puzzle
+    EXPECT_EQ(key_name, "");
+    EXPECT_EQ(words_typed, "BASKETBALL");
+    key("RETURN");
+    EXPECT_EQ(words_solved[2], 1);
+    EXPECT_EQ(words_current, 2) << "a right answer leaves the word in view";
+    key("RETURN");   // the answer still typed: on to the next word
+    EXPECT_EQ(words_current, 3);
+    EXPECT_EQ(words_typed, "");
+    key("BACKSPACE");   // nothing to rub out
+    EXPECT_EQ(words_typed, "");
+
+    // Return on a solved word with other text typed beeps and marks it.
+    start_on(5);
+    words_solved[5] = 1;
+    key("B");
+    key("RETURN");
+    EXPECT_EQ(words_current, 5);
+    EXPECT_EQ(words_wrong, 1);
+}
+
+TEST(words_rules, the_ring_letters_answer_within_thirty_pixels) {
+    const struct {
+        int x, y;
+        const char* letter;
+    } cases[] = {
+        {512, 50, "A"}, {482, 20, "A"}, {542, 80, "A"}, {543, 50, ""}, {401, 60, "Z"}, {53, 424, "T"},
+        {971, 344, "G"}, {971, 374, "G"},   // G and H share their edge: the first in A..Z wins
+        {512, 384, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        mouse_x = c.x;
+        mouse_y = c.y;
+        EXPECT_EQ(words_letter_at_mouse(), c.letter);
+    }
+}
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+
+struct words_screen : testing::Test {
+    void SetUp() override {
+        harness_start();
+        harness_give_character("Lucy");
+        harness_make_progress("Lucy");
+        program = "scene";
+        pointer_on = 1;
+        harness_pass();
+    }
+    // The way the world opens it: the hotspot of scene 92.
+    void open_puzzle() {
+        go_to_scene(92);
+        harness_pass();
+        harness_click(550, 530);
+        harness_settle();
+        ASSERT_EQ(program, "puzzle");
+        ASSERT_EQ(puzzle_name, "words");
+        ASSERT_NE(words_bgd_img, nullptr);
+    }
+    void click_letter(char ch) {
+        const int* p = words_ring[ch - 'A'];
+        harness_click(p[0], p[1]);
+    }
+    void click_button(const std::string& name) {
+        for (int i = 0; i < button_count; i++)
+            if (buttons[i].program == "words" && buttons[i].name == name) {
+                harness_click((buttons[i].x1 + buttons[i].x2) / 2, (buttons[i].y1 + buttons[i].y2) / 2);
+                return;
+            }
+        FAIL() << "no button " << name;
+    }
+};
+
+}  // namespace
+
+TEST_F(words_screen, solved_by_typing_and_by_the_ring_then_into_the_letters_game) {
+    open_puzzle();
+    harness_shot("words_start.png");
+    EXPECT_EQ(words_typed, "");
+    // A wrong try on the ring, rubbed out and cleared.
+    click_letter('Q');
+    click_letter('Z');
+    click_button("try");
+    harness_settle();
+    EXPECT_EQ(words_typed, "QZ");
+    EXPECT_EQ(words_wrong, 1);
+    harness_shot("words_wrong.png");
+    click_button("rubout");
+    harness_settle();
+    EXPECT_EQ(words_typed, "Q");
+    click_button("clear");
+    harness_settle();
+    EXPECT_EQ(words_typed, "");
+
+    for (int n = 1; n <= words_count; n++) {
+        const std::string answer = words_answer;
+        ASSERT_EQ(words_solved[words_current], 0);
+        if (n % 2) {
+            for (char ch : answer) harness_key(ch);   // W and X type here too
+            harness_key(KEY_RETURN);
+        } else {
+            for (char ch : answer) click_letter(ch);
+            click_button("try");
+        }
+        harness_settle();
+        ASSERT_EQ(words_count_solved(), n) << answer;
+        if (n == 3) harness_shot("words_gold.png");
+        if (n < words_count) {
+            if (n % 2) harness_key(KEY_RETURN);   // on to the next word
+            else click_button("next word");
+            harness_settle();
+        }
+    }
+    // The pause, the music, then the crossfade into the game.
+    for (int i = 0; i < 2000 && program != "game"; i++) harness_pass();
+    EXPECT_EQ(puzzle_is_solved("words"), 1);
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(game_name, "alpha");
+    EXPECT_FALSE(file_exists(puzzle_save_path("words"))) << "a solved puzzle keeps no file";
+}
+
+TEST_F(words_screen, progress_is_kept_in_sixteen_lines_and_restored) {
+    open_puzzle();
+    const int first = words_current;
+    for (char ch : words_answer) harness_key(ch);
+    harness_key(KEY_RETURN);
+    harness_settle();
+    ASSERT_EQ(words_solved[first], 1);
+    save_progress();
+    std::string file = harness_read_file(puzzle_save_path("words"));
+    std::string want;
+    for (int i = 1; i <= words_count; i++) want += i == first ? "1\r\n" : "0\r\n";
+    EXPECT_EQ(file, want);
+
+    for (int& s : words_solved) s = 0;
+    ASSERT_EQ(words_restore(), 1);
+    EXPECT_EQ(words_solved[first], 1);
+    EXPECT_EQ(words_count_solved(), 1);
+    EXPECT_NE(words_current, first) << "the restore moves on to an unsolved word";
+
+    harness_write_file(puzzle_save_path("words"), "1\r\n2\r\n");
+    EXPECT_EQ(words_restore(), 0);
+}
+
+TEST_F(words_screen, right_click_leaves_to_scene_92_with_the_pointer_on) {
+    open_puzzle();
+    pointer_on = 0;
+    harness_click(512, 384, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, 92);
+    EXPECT_EQ(pointer_on, 1);
+}
