@@ -10,12 +10,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "games/boxes.h"
 #include "games/dom.h"
+#include "games/alpha.h"
 #include "games/fn.h"
 #include "games/mancala.h"
 #include "games/nim2d.h"
@@ -26,6 +28,7 @@
 #include "chess_positions.h"
 #include "games/cards_play.h"
 #include "harness.h"
+#include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"
@@ -122,6 +125,9 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--passes") && i + 1 < argc) passes = std::max(10, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--csv") && i + 1 < argc) csv = argv[++i];
     }
+    // The harness runs in a temporary folder of its own: the table's path is
+    // taken from where the benchmark was started.
+    csv = std::filesystem::absolute(csv).string();
 
     harness_start(1);
     main_pass();
@@ -152,6 +158,7 @@ int main(int argc, char** argv) {
         {"puzzle sums", [] { program = "puzzle"; puzzle_name = "sums"; }, nullptr},
         {"game fn", [] { program = "game"; game_name = "fn"; }, nullptr},
         {"puzzle words", [] { program = "puzzle"; puzzle_name = "words"; }, nullptr},
+        {"game alpha", [] { program = "game"; game_name = "alpha"; }, nullptr},
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
         {"game senet", [] { program = "game"; game_name = "senet"; }, nullptr},
@@ -178,6 +185,10 @@ int main(int argc, char** argv) {
         {"reward pattern (apart from its wait)", [] { game_name = "cards"; reward_return_program = "scene"; program = "pattern"; }, nullptr},
         {"reward oval2", [] { game_name = "pawns"; reward_return_program = "scene"; program = "oval2"; }, nullptr},
         {"reward sier", [] { game_name = "links"; reward_return_program = "scene"; program = "sier"; }, nullptr},
+        {"reward hg", [] { game_name = "fn"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward swirl", [] { game_name = "bs"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward oval", [] { game_name = "alpha"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward pursuit (a step presents once per line)", [] { game_name = "senet"; reward_return_program = "scene"; start_reward(); }, nullptr},
     };
     for (const screen_case& s : screens) {
         for (bool moving : {false, true}) {
@@ -230,6 +241,44 @@ int main(int argc, char** argv) {
         wizards.push_back({"nim3d", worst});
     }
     wizards.push_back({"fn", fn_slowest_wizard_ms(1000)});
+    double alpha_lookup_us = 0;
+    {
+        // The letters Wizard over random rounds: random letters on random
+        // squares for the player, the Wizard answering, every move timed.
+        double worst = 0;
+        for (int round = 0; round < 2000; round++) {
+            seed_rnd(uint32_t(9000 + round));
+            alpha_reset();
+            while (!alpha_board_full()) {
+                std::vector<int> empty;
+                for (int r = 1; r <= 5; r++)
+                    for (int c = 1; c <= 5; c++)
+                        if (!alpha_grid[r][c]) empty.push_back(5 * (r - 1) + c);
+                int n = empty[rand_int(0, int(empty.size()) - 1)];
+                alpha_turn = 0;
+                alpha_grid[(n - 1) / 5 + 1][(n - 1) % 5 + 1] = uint8_t(alpha_letter);
+                alpha_pick_letter();
+                alpha_score_words();
+                if (alpha_board_full()) break;
+                alpha_turn = 1;
+                auto a = std::chrono::steady_clock::now();
+                alpha_wizard_move();
+                worst = std::max(worst, ms_since(a));
+            }
+        }
+        wizards.push_back({"alpha", worst});
+        // One word lookup, the lists already open.
+        const char* probes[] = {"cat", "zzz", "tree", "qqqq", "house", "xxxxx"};
+        double total = 0;
+        const int lookups = 60000;
+        for (int i = 0; i < lookups; i++) {
+            auto a = std::chrono::steady_clock::now();
+            volatile int w = alpha_is_word(probes[i % 6]);
+            (void)w;
+            total += ms_since(a);
+        }
+        alpha_lookup_us = 1000.0 * total / lookups;
+    }
 
     {
         // Every total with random cans gone and every opening.
@@ -445,7 +494,9 @@ int main(int argc, char** argv) {
     std::printf("\nstart to first present: %.1f ms\n", first_present_ms);
     std::printf("peak memory after walking every scene: %.1f MiB\n", peak_mb);
     for (auto& [name, ms] : wizards) std::printf("slowest Wizard move, %s: %.4f ms\n", name.c_str(), ms);
+    std::printf("letters game word lookup: %.2f microseconds\n", alpha_lookup_us);
     if (out) {
+        std::fprintf(out, "alpha_word_lookup_us,,%.3f,,\n", alpha_lookup_us);
         std::fprintf(out, "start_to_first_present_ms,,%.2f,,\n", first_present_ms);
         std::fprintf(out, "peak_memory_mib,,%.1f,,\n", peak_mb);
         for (auto& [name, ms] : wizards) std::fprintf(out, "wizard_%s_slowest_ms,,%.4f,,\n", name.c_str(), ms);

@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libvorbis-dev libgtest-dev libcairo2-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
+  wamerican
 )
 # The fuzz targets also need clang and its sanitizer runtimes.
 if [ "${1:-}" = "--fuzz" ]; then

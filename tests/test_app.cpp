@@ -46,7 +46,7 @@ TEST(app, every_puzzle_and_game_of_the_world_has_a_frame) {
 // show where the player is and leave on a right click: to where the reward
 // was started from, or to the walk when no way back is known.
 TEST(app, stand_in_screens_leave_on_a_right_click) {
-    const std::vector<std::string> stand_ins = {"hg", "swirl", "pursuit", "shower", "tiler", "xox_tune", "oval"};
+    const std::vector<std::string> stand_ins = {"shower", "tiler", "xox_tune"};
     for (const std::string& back : {std::string("game_book"), std::string("")}) {
         for (const std::string& screen : stand_ins) {
             harness_start();

@@ -462,12 +462,14 @@ fn_move first_move() {
 struct fn_screen : testing::Test {
     void SetUp() override {
         harness_start();
-        harness_give_character("Lucy");
+        harness_give_character("Osko");
         program = "game";
         game_name = "fn";
         pointer_on = 1;   // as the crossfade into the game leaves it
         harness_pass(2);
         ASSERT_NE(fn_board_img, nullptr);
+        fn_reset();   // a round of its own, whatever an earlier test left
+        harness_pass();
     }
     // A crafted position is the player's turn with nothing chosen.
     void fn_clear_for_test() {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "harness.h"
+#include "games/alpha.h"
 #include "games/fn.h"
 #include "puzzles/sums.h"
 #include "puzzles/words.h"
@@ -21,12 +22,13 @@ TEST(resume_screens, a_progress_file_saved_inside_a_screen_reopens_it) {
         {"puzzle", "sums", [] { sums_bgd_img = nullptr; }, [] { return sums_bgd_img != nullptr; }},
         {"game", "fn", [] { fn_board_img = nullptr; }, [] { return fn_board_img != nullptr; }},
         {"puzzle", "words", [] { words_bgd_img = nullptr; }, [] { return words_bgd_img != nullptr; }},
+        {"game", "alpha", [] { alpha_letters_img = nullptr; }, [] { return alpha_letters_img != nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         harness_start();
-        harness_give_character("Lucy");
-        harness_make_progress("Lucy");
+        harness_give_character("Osko");
+        harness_make_progress("Osko");
         program = c.program;
         (std::string(c.program) == "game" ? game_name : puzzle_name) = c.name;
         pointer_on = 1;
@@ -35,7 +37,7 @@ TEST(resume_screens, a_progress_file_saved_inside_a_screen_reopens_it) {
 
         c.forget();
         harness_start_in(harness_dir());
-        harness_give_character("Lucy");
+        harness_give_character("Osko");
         load_progress();
         leave_icons_screen();
         EXPECT_EQ(program, c.program);

@@ -2,14 +2,24 @@
 //
 // QUILLORA_SOAK_PASSES sets the length (default 6000); QUILLORA_SOAK_SEED the
 // seed. Before a release run it with a few hundred thousand passes.
+//
+// Besides crashes and hangs it fails on a dead end: a screen that stops
+// answering. When the game has stayed on one screen for dead_end_passes passes
+// of random input (the menu's pages, which the corner icon opens and a right
+// click leaves, do not count as leaving it), it is asked once more: Esc
+// followed by "no", right clicks, and the corner icon with a right click back.
+// If it is still there and its frame has not changed, the run fails with the
+// screen, the progress file and the seed.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "harness.h"
 #include "shell/buttons.h"
@@ -60,8 +70,15 @@ void watchdog() {
     }
 }
 
+// While a screen is being watched for a dead end, random clicks keep off the
+// corner icon: its menu is a way out of every screen, and the screen is to be
+// judged by its own answers (the watch asks the icon itself at the end).
+bool avoid_corner_icon = false;
+
 void random_click_in(soak_rng& r, int x1, int y1, int x2, int y2, int button = 1) {
-    harness_click(r.range(std::min(x1, x2), std::max(x1, x2)), r.range(std::min(y1, y2), std::max(y1, y2)), button);
+    int x = r.range(std::min(x1, x2), std::max(x1, x2)), y = r.range(std::min(y1, y2), std::max(y1, y2));
+    if (avoid_corner_icon && x <= player_icon.x2 + 20 && y >= player_icon.y1 - 20) y = player_icon.y1 - 40;
+    harness_click(x, y, button);
 }
 
 // Queues one burst of input, biased towards what the current screen offers.
@@ -108,14 +125,57 @@ void queue_input(soak_rng& r) {
     }
 }
 
+// A progress file as a player might bring one: a damaged or hand-made one
+// naming any screen, scene, game and puzzle, often a puzzle's own scene.
+std::string hand_made_progress(soak_rng& r) {
+    static const char* const screens[] = {"scene", "puzzle", "game", "menu", "movie", "puzzle_notes",
+                                          "how_to_play", "kaleid", "tute", "anim", "icons", "", "nothing"};
+    auto any_puzzle = [&]() -> std::string {
+        int k = r.range(0, 2);
+        return k == 0 ? "" : k == 1 ? "nothing" : puzzles[r.range(1, world_puzzles)].name;
+    };
+    auto any_game = [&]() -> std::string {
+        int k = r.range(0, 2);
+        return k == 0 ? "" : k == 1 ? "nothing" : games[r.range(1, world_games)].name;
+    };
+    int n = r.range(2, 96);
+    if (r.chance(50)) {
+        int p = r.range(1, world_puzzles);
+        if (puzzles[p].scene > 0) n = puzzles[p].scene;
+    }
+    std::string flags;
+    for (int i = 1; i <= 16; i++) flags += r.chance(30) ? "1" : "0";
+    flags[0] = '1';   // the candles solved: the file is one the game writes
+    std::string s;
+    for (int i = 1; i <= progress_lines; i++) {
+        std::string line = "0";
+        if (i <= 2) line = flags;
+        else if (i == 35) line = screens[r.range(0, int(sizeof screens / sizeof screens[0]) - 1)];
+        else if (i == 36) line = std::to_string(n);
+        else if (i == 37) line = any_game();
+        else if (i == 38) line = any_puzzle();
+        else if (i == 39) line = r.chance(50) ? "game_book" : "";
+        else if (i == 42) line = "00000000";
+        s += line + "\r\n";
+    }
+    return s;
+}
+
 // The puzzles whose screens are built, for the jumps.
 const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "seq", "soma", "sums", "words"};
+
+// Set by a jump: the character to pick once the program has started again.
+int pick_after_restart = 0;
+
+void click_corner_icon() {
+    harness_click((player_icon.x1 + player_icon.x2) / 2, (player_icon.y1 + player_icon.y2) / 2);
+}
 
 // Jumps along the ways the world itself offers, so that a short run still
 // reaches the far screens: a walk to some scene, or the corner icon's menu.
 void teleport(soak_rng& r) {
     if (player_icon.name.empty()) return;
-    switch (r.range(1, 6)) {
+    switch (r.range(1, 7)) {
     case 1:
         program = "scene";
         go_to_scene(r.range(2, 96));
@@ -132,6 +192,7 @@ void teleport(soak_rng& r) {
                 "fn",
                 "chess",
                 "boxes",
+                "alpha",
                 "dom",
                 "mancala",
                 "cards",
@@ -153,15 +214,110 @@ void teleport(soak_rng& r) {
     case 5:   // a mastered game's reward, as the game book replays it
         reward_return_program = "game_book";
         {
-            static const char* const rewarded[] = {"cans", "nim2d", "dom", "mancala", "draughts", "cards", "pawns", "links"};
+            static const char* const rewarded[] = {"cans", "nim2d", "dom", "mancala", "draughts", "cards", "pawns", "links", "fn", "senet", "bs", "alpha"};
             game_name = rewarded[r.range(1, int(sizeof rewarded / sizeof rewarded[0])) - 1];
         }
         start_reward();
         break;
+    case 6:   // the program started again and a player picked with a file brought along
+        harness_write_file(player_icon.name + ".txt", hand_made_progress(r));
+        for (int k = 1; k <= 6; k++)
+            if (player_icon.name == icons_table[k].name) pick_after_restart = k;
+        break;
     default:   // the corner icon's menu
-        harness_click((player_icon.x1 + player_icon.x2) / 2, (player_icon.y1 + player_icon.y2) / 2);
+        click_corner_icon();
         break;
     }
+}
+
+// ---------------------------------------------------------------- dead ends
+
+long dead_end_passes = 2000;
+
+// The pages the corner icon's menu leads to; being there is not leaving.
+bool menu_page(const std::string& p) {
+    return p == "menu" || p == "options" || p == "credits" || p == "game_book" || p == "puzzle_book" ||
+           p == "how_to_play" || p == "how_to_win" || p == "puzzle_notes" || p == "intro" || p == "tute";
+}
+
+std::string screen_key() {
+    if (program == "puzzle") return "puzzle " + puzzle_name;
+    if (program == "game") return "game " + game_name;
+    if (program == "scene") return "scene " + std::to_string(scene);
+    return program;
+}
+
+// The presented frame, on a grid of points.
+std::vector<uint32_t> frame_sample() {
+    std::vector<uint32_t> v;
+    for (int y = 8; y < 768; y += 32)
+        for (int x = 8; x < 1024; x += 32) v.push_back(harness_pixel(x, y) & 0xffffff);
+    return v;
+}
+
+// The same frame but for a few points (the pointer drawn over it).
+bool same_frame(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int differ = 0;
+    for (size_t k = 0; k < a.size(); k++) differ += a[k] != b[k];
+    return differ * 50 <= int(a.size());
+}
+
+struct dead_end_watch {
+    std::string anchor;   // the screen the run is on
+    long since = 0;       // passes on it
+    bool away = false;    // on the menu's pages, entered from it by the corner icon
+
+    // Answers 1 when the run has been on one screen for long enough to ask it.
+    int step() {
+        std::string k = screen_key();
+        if (k == anchor) {
+            away = false;
+        } else if (away && menu_page(program)) {
+        } else if (!away && program == "menu" && !menu_page(anchor)) {
+            away = true;
+        } else {
+            anchor = k;
+            since = 0;
+            away = false;
+            return 0;
+        }
+        return ++since >= dead_end_passes;
+    }
+};
+
+// Runs a few passes of the queued input; a pass that ends the program leaves it to the caller.
+void probe_passes(int n) {
+    for (int k = 0; k < n; k++) main_pass();
+}
+
+// Asks the screen once more; answers a report when it still does not answer.
+std::string ask_the_screen(const dead_end_watch& w, uint64_t seed) {
+    harness_set_refill(nullptr);
+    harness_key(KEY_ESCAPE);
+    harness_click(457, 381);   // "no"
+    probe_passes(20);
+    if (!player_icon.name.empty()) {
+        click_corner_icon();
+        probe_passes(10);
+        if (menu_page(program)) harness_click(512, 384, 2);
+        probe_passes(20);
+    }
+    harness_move(1000, 20);
+    probe_passes(5);
+    std::vector<uint32_t> before = frame_sample();
+    for (int k = 0; k < 3; k++) {
+        harness_click(512, 384, 2);
+        probe_passes(20);
+    }
+    harness_move(1000, 20);
+    probe_passes(5);
+    if (screen_key() != w.anchor) return "";
+    if (!same_frame(before, frame_sample())) return "";
+    std::string file = player_icon.name.empty() ? "" : harness_read_file(player_icon.name + ".txt");
+    return "dead end: " + std::to_string(w.since) + " passes on screen \"" + program + "\" (game \"" + game_name +
+           "\", puzzle \"" + puzzle_name + "\", scene " + std::to_string(scene) +
+           ") which answers no right click, corner icon or Esc; seed " + std::to_string(seed) +
+           "; progress file " + (player_icon.name.empty() ? "(none)" : player_icon.name + ".txt") + ":\n" + file;
 }
 
 TEST(soak, random_input_never_crashes_hangs_or_fails) {
@@ -178,16 +334,39 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
     long i = 0;
     // Input comes whenever the game asks for it, also inside screens that
     // run their own event loop; now and then a jump instead.
-    harness_set_refill([&] {
+    dead_end_watch watch;
+    // A screen that has held the run for a while is left to answer on its
+    // own: no jumps take the run away from it.
+    auto refill = [&] {
         events_done++;
-        if (i % 300 == 299 && program != "title" && program != "icons") teleport(r);
+        avoid_corner_icon = watch.since >= 300;
+        if (i % 300 == 299 && program != "title" && program != "icons" && !avoid_corner_icon) teleport(r);
         else queue_input(r);
-    });
+    };
+    harness_set_refill(refill);
     std::set<std::string> seen;
     for (; i < total && failure.empty(); i++) {
         seen.insert(program == "game" ? "game " + game_name : program == "puzzle" ? "puzzle " + puzzle_name : program);
         try {
             main_pass();
+            if (watch.step()) {
+                failure = ask_the_screen(watch, seed);
+                watch = dead_end_watch{};
+                harness_set_refill(refill);
+            }
+            if (pick_after_restart) {
+                // A fresh start in the same folder, straight to the choice.
+                const icons_row_type& row = icons_table[pick_after_restart];
+                pick_after_restart = 0;
+                std::string keep = harness_dir();
+                harness_start_in(keep);
+                progress_reset_values();
+                harness_set_refill(refill);
+                watch = dead_end_watch{};
+                program = "icons";
+                icons_state = 1;
+                harness_click((row.x1 + row.x2) / 2, (row.y1 + row.y2) / 2);
+            }
         } catch (const program_ended& e) {
             if (e.code != 0) {
                 failure = "the program ended with status " + std::to_string(e.code) + " on screen \"" + program + "\"";
@@ -197,6 +376,8 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
                 restarts++;
                 std::string keep = harness_dir();
                 harness_start_in(keep);
+                harness_set_refill(refill);
+                watch = dead_end_watch{};
             }
         }
         passes_done++;
@@ -204,7 +385,7 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
     soak_running = false;
     dog.join();
     harness_set_refill(nullptr);
-    ASSERT_EQ(failure, "") << "after " << passes_done << " passes (seed " << seed << ")";
+    ASSERT_TRUE(failure.empty()) << failure << "\nafter " << passes_done << " passes (seed " << seed << ")";
 
     // What the run wrote loads cleanly.
     EXPECT_NO_THROW(load_options());
@@ -217,6 +398,66 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
     for (const std::string& name : seen) screens += " [" + name + "]";
     std::printf("soak: %ld passes, %d restarts, seed %llu, screens:%s\n", long(passes_done), restarts,
                 (unsigned long long)seed, screens.c_str());
+}
+
+// The dead-end rule itself: a screen that draws nothing and takes no click
+// is reported; screens that wait for the player but answer a right click
+// are not.
+TEST(soak, a_screen_that_stops_answering_is_reported) {
+    struct state_case {
+        const char* what;
+        std::function<void()> enter;
+        bool dead;
+    } cases[] = {
+        {"a puzzle screen naming no puzzle", [] { program = "puzzle"; puzzle_name = ""; }, true},
+        {"a game screen naming no game", [] { program = "game"; game_name = ""; }, true},
+        {"a reward not built yet", [] { program = "mandel"; reward_return_program = "game_book"; }, false},
+        {"a puzzle's notes page", [] { puzzle_name = "lights"; return_program = "scene"; program = "puzzle_notes"; },
+         false},
+        {"the kaleidoscope", [] { game_name = "cans"; reward_return_program = "game_book"; start_reward(); }, false},
+    };
+    long keep = dead_end_passes;
+    dead_end_passes = 400;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness_start();
+        harness_give_character("Zelby");
+        player_icon.x1 = 10;
+        player_icon.y1 = 768 - picture_height(player_icon.img) - 10;
+        player_icon.x2 = 10 + picture_width(player_icon.img);
+        player_icon.y2 = 768 - 10;
+        program = "title";
+        harness_pass(2);
+        program = "scene";
+        go_to_scene(40);
+        c.enter();
+        soak_rng r(7);
+        dead_end_watch watch;
+        harness_set_refill([&] {
+            avoid_corner_icon = watch.since >= 100;
+            queue_input(r);
+        });
+        std::string report;
+        std::string start = screen_key();
+        bool left = false;
+        try {
+            for (int k = 0; k < 3 * dead_end_passes && report.empty() && !left; k++) {
+                main_pass();
+                if (watch.step()) {
+                    report = ask_the_screen(watch, 7);
+                    left = report.empty();
+                }
+                if (watch.anchor != start) left = true;
+            }
+        } catch (const program_ended& e) {
+            left = true;   // quit from the menu
+        }
+        EXPECT_EQ(left, !c.dead);
+        harness_set_refill(nullptr);
+        avoid_corner_icon = false;
+        EXPECT_EQ(!report.empty(), c.dead) << report;
+    }
+    dead_end_passes = keep;
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ namespace {
 struct sums_screen : testing::Test {
     void SetUp() override {
         harness_start();
-        harness_give_character("Lucy");
+        harness_give_character("Osko");
         program = "scene";
         harness_pass();
     }

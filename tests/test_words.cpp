@@ -114,8 +114,9 @@ namespace {
 struct words_screen : testing::Test {
     void SetUp() override {
         harness_start();
-        harness_give_character("Lucy");
-        harness_make_progress("Lucy");
+        words_bgd_img = nullptr;   // not loaded yet in this run
+        harness_give_character("Osko");
+        harness_make_progress("Osko");
         program = "scene";
         pointer_on = 1;
         harness_pass();

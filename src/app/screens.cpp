@@ -14,6 +14,7 @@
 //  4. When no row points at not_built_* any more, src/app/not_built.* goes.
 #include "app/app.h"
 #include "app/not_built.h"
+#include "games/alpha.h"
 #include "games/boxes.h"
 #include "games/dom.h"
 #include "games/mancala.h"
@@ -39,11 +40,15 @@
 #include "puzzles/sums.h"
 #include "puzzles/swap.h"
 #include "puzzles/words.h"
+#include "rewards/hg.h"
 #include "rewards/kaleid.h"
+#include "rewards/oval.h"
+#include "rewards/pursuit.h"
 #include "rewards/mandel.h"
 #include "rewards/oval2.h"
 #include "rewards/pattern.h"
 #include "rewards/sier.h"
+#include "rewards/swirl.h"
 #include "rewards/turtle.h"
 #include "rewards/reward.h"
 #include "shell/buttons.h"
@@ -105,7 +110,7 @@ const named_frame game_table[] = {
     {"chess", chess_frame},
     {"boxes", boxes_frame},
     {"xox", not_built_game_frame},
-    {"alpha", not_built_game_frame},
+    {"alpha", alpha_frame},
     {"dom", dom_frame},
     {"draughts", not_built_game_frame},
     {"mancala", mancala_frame},
@@ -211,6 +216,11 @@ void oval2_screen() {
 }
 
 // The caption goes once the points are plotted.
+void oval_screen() {
+    oval_frame();
+    reward_draw_caption();
+}
+
 void sier_screen() {
     sier_frame();
     if (sier_state < 3) reward_draw_caption();
@@ -235,9 +245,9 @@ const screen_row screen_rows[] = {
     {"intro", intro_screen},
     {"credits", credits_frame},
     {"kaleid", kaleid_screen},
-    {"hg", not_built_reward_frame},
-    {"swirl", not_built_reward_frame},
-    {"pursuit", not_built_reward_frame},
+    {"hg", hg_frame},
+    {"swirl", swirl_frame},
+    {"pursuit", pursuit_frame},
     {"shower", not_built_reward_frame},
     {"tute", tute_frame},
     {"chess_movie", chess_movie_frame},
@@ -250,7 +260,7 @@ const screen_row screen_rows[] = {
     {"batik", batik_screen},
     {"tiler", not_built_reward_frame},
     {"xox_tune", not_built_screen_frame},
-    {"oval", not_built_reward_frame},
+    {"oval", oval_screen},
     {"pattern", pattern_screen},
     {"oval2", oval2_screen},
     {"sier", sier_screen},
@@ -307,7 +317,8 @@ static void (*const state_resets[])() = {
     // games
     nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state,
     // rewards
-    kaleid_reset_state,
+    kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state,
+    mandel_reset_state, oval2_reset_state, pattern_reset_state, sier_reset_state, turtle_reset_state,
 };
 
 void app_reset_state() {
@@ -389,8 +400,8 @@ void app_fill_hooks() {
     // xox: saver("xox", xox_save)
 
     // ---- rewards (what starting each resets)
-    // pursuit: entry_reset("senet", [] { pursuit_state = 0; });
-    // hg: entry_reset("fn", [] { hg_state = 0; });
+    entry_reset("senet", [] { pursuit_state = 0; });
+    entry_reset("fn", [] { hg_state = 0; });
     // shower: entry_reset("chess", [] { shower_congrats_alpha = 1; });
     entry_reset("links", [] { sier_state = 0; });
 }

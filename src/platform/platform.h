@@ -128,6 +128,9 @@ int picture_alpha_at(const picture* p, int x, int y, int frame = 0);
 void draw_rect(float x, float y, float w, float h, int filled = 1);   // rotated by the rotation
 void draw_oval(float x, float y, float w, float h, int filled = 1);
 void draw_line(float x1, float y1, float x2, float y2, int last_pixel = 1);
+// The lines from point k - 1 to point k for k = 1 .. n - 1 in one call (the
+// curve rewards draw thousands a pass): `xy` holds n points as x, y pairs.
+void draw_line_strip(const int* xy, int n);
 void plot(float x, float y);
 
 // ---------------------------------------------------------------- pixel buffers

@@ -750,6 +750,14 @@ void draw_line(float x1f, float y1f, float x2f, float y2f, int last_pixel) {
     if (!points_scratch.empty()) SDL_RenderDrawPoints(renderer, points_scratch.data(), int(points_scratch.size()));
 }
 
+void draw_line_strip(const int* xy, int n) {
+    if (!renderer || n < 2) return;
+    points_scratch.resize(size_t(n));
+    for (int k = 0; k < n; k++) points_scratch[size_t(k)] = {xy[2 * k], xy[2 * k + 1]};
+    set_draw_color();
+    SDL_RenderDrawLines(renderer, points_scratch.data(), n);
+}
+
 void plot(float x, float y) {
     if (!renderer) return;
     set_draw_color();

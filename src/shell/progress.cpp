@@ -179,8 +179,18 @@ void load_progress() {
         int n = number(36);
         if (n < 2 || n > 96) n = 33;
         if (progress_go_to_scene) progress_go_to_scene(n);
+        // The walk may have opened the scene's own puzzle just now.
+        std::string opened = program == "puzzle" ? puzzle_name : "";
         game_name = game_known(line[37]) ? line[37] : "";
         puzzle_name = puzzle_known(line[38]) ? line[38] : "";
+        // A puzzle or game screen always names a real one: the scene's own
+        // puzzle, or else the walk. Without it the screen runs nothing and the
+        // character choice stays up for ever.
+        if (program == "puzzle" && puzzle_name == "") {
+            if (opened != "") puzzle_name = opened;
+            else program = "scene";
+        }
+        if (program == "game" && game_name == "") program = "scene";
         reward_return_program = progress_screen_known(line[39]) ? line[39] : "";
         // A screen that shows a game or a puzzle needs one to show.
         if ((screen == "game" || screen == "how_to_play" || screen == "how_to_win" || screen == "movie") &&

@@ -1,0 +1,8 @@
+// The harmonograph's title: warm lettering that reads on its dark blue
+// screen, no taller than the gap above the curve.
+#include "gen/kit/gen.h"
+#include "gen/rewards/reward_art.h"
+
+GEN_MODULE(hg) {
+    save_png(reward_title("Harmonograph", 44, 66, rgb(255, 170, 60), rgb(0, 0, 30, 200)), "images/rewards/hg/title.png");
+}
