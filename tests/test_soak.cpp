@@ -199,6 +199,7 @@ void teleport(soak_rng& r) {
                 "dom",
                 "draughts",
                 "mancala",
+                "cards",
                 "pawns",
                 "links",
             };

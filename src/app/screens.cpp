@@ -21,6 +21,7 @@
 #include "games/xox.h"
 #include "games/xox_tune.h"
 #include "games/cans.h"
+#include "games/cards.h"
 #include "games/chess.h"
 #include "games/fn.h"
 #include "games/nim2d.h"
@@ -122,7 +123,7 @@ const named_frame game_table[] = {
     {"dom", dom_frame},
     {"draughts", draughts_frame},
     {"mancala", mancala_frame},
-    {"cards", not_built_game_frame},
+    {"cards", cards_frame},
     {"pawns", pawns_frame},
     {"links", links_frame},
     {nullptr, nullptr},

@@ -210,12 +210,14 @@ void load_progress() {
         // Anything but eight "0"/"1" characters counts as no targets made.
         sums_found = progress_valid_sums_found(line[42]) ? line[42] : "00000000";
         chess_experienced = number(43) == 1 ? 1 : 0;   // a mode flag: anything but 1 is novice
-        cards_mode = number(44);
-        cards_experienced_deal = number(45);
-        cards_novice_deal = number(46);
-        cards_wins_experienced = number(47);
-        cards_wins_novice = number(48);
-        cards_novice_part = number(49);
+        // The cards values choose deals and parts from tables: only what the
+        // tables hold.
+        cards_mode = clamp(number(44), 0, 1);
+        cards_experienced_deal = clamp(number(45), 1, 20);
+        cards_novice_deal = clamp(number(46), 1, 20);
+        cards_wins_experienced = clamp(number(47), 0, 4);
+        cards_wins_novice = clamp(number(48), 0, 4);
+        cards_novice_part = clamp(number(49), 1, 4);
         // The tuned weights are taken only when every one is a whole number
         // the tuning scale can give.
         int weights_ok = 1;
