@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/not_built.h"
 #include "harness.h"
 #include "puzzle_walk.h"
 #include "puzzles/colours.h"
@@ -87,7 +86,7 @@ TEST(puzzles_reopen, the_book_opens_each_on_its_own_screen_after_its_reset_rule)
         open_from_the_book(bc.name);
         harness_pass(2);
         EXPECT_EQ(bc.loaded(), 1);
-        EXPECT_NE(app_puzzle_frame(bc.name.c_str()), not_built_puzzle_frame);
+        EXPECT_NE(app_puzzle_frame(bc.name.c_str()), nullptr);
         leave();
         // Loaded and played: the book's rule.
         bc.solve();
@@ -143,7 +142,7 @@ TEST(puzzles_reopen, a_progress_file_saved_inside_a_puzzle_reopens_its_own_scree
         ASSERT_EQ(puzzle_name, ic.name);
         harness_pass(3);
         EXPECT_EQ(program, "puzzle");
-        EXPECT_NE(app_puzzle_frame(ic.name), not_built_puzzle_frame);
+        EXPECT_NE(app_puzzle_frame(ic.name), nullptr);
         harness_click(600, 740, 2);
         harness_settle();
         EXPECT_EQ(program, "scene");

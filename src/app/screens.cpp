@@ -1,19 +1,15 @@
 // The screen tables and the hook tables of the whole game.
 //
-// How a screen joins:
+// How a screen's rows read:
 //  1. Its own header and .cpp under src/puzzles/, src/games/ or src/rewards/
-//     (shaped like games/nim2d.h); include its header below.
-//  2. Replace its one stand-in row here: in puzzle_table, game_table or
-//     screen_rows, put its frame function where not_built_* stands (a reward
-//     that the main loop follows with the caption gets a small wrapper, as
-//     kaleid_screen does). Keep every table's order.
-//  3. Fill its hook rows in app_fill_hooks below, where a comment names it:
-//     its puzzle book rule, its saver, its reward entry reset, the walk's
-//     questions it answers, its keys in key_rows. Each owner has its own lines,
-//     so that screens joining at the same time touch different lines.
-//  4. When no row points at not_built_* any more, src/app/not_built.* goes.
+//     (shaped like games/nim2d.h); its header is included below.
+//  2. Its row in puzzle_table, game_table or screen_rows names its frame
+//     function (a reward that the main loop follows with the caption has a
+//     small wrapper, as kaleid_screen does). Every table keeps its order.
+//  3. Its hook rows in app_fill_hooks below: its puzzle book rule, its saver,
+//     its reward entry reset, the walk's questions it answers, its keys in
+//     key_rows. Each owner has its own lines.
 #include "app/app.h"
-#include "app/not_built.h"
 #include "games/alpha.h"
 #include "games/boxes.h"
 #include "games/dom.h"
