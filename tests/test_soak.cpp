@@ -189,13 +189,16 @@ void teleport(soak_rng& r) {
                 "nim3d",
                 "cans",
                 "senet",
+                "bs",
                 "fn",
                 "chess",
                 "boxes",
                 "alpha",
                 "dom",
+                "draughts",
                 "mancala",
                 "pawns",
+                "links",
             };
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }

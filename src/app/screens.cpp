@@ -23,6 +23,9 @@
 #include "games/fn.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "games/links.h"
+#include "games/bs.h"
+#include "games/draughts.h"
 #include "games/pawns.h"
 #include "games/senet.h"
 #include "puzzles/code.h"
@@ -106,18 +109,18 @@ const named_frame game_table[] = {
     {"nim3d", nim3d_frame},
     {"cans", cans_frame},
     {"senet", senet_frame},
-    {"bs", not_built_game_frame},
+    {"bs", bs_frame},
     {"fn", fn_frame},
     {"chess", chess_frame},
     {"boxes", boxes_frame},
     {"xox", not_built_game_frame},
     {"alpha", alpha_frame},
     {"dom", dom_frame},
-    {"draughts", not_built_game_frame},
+    {"draughts", draughts_frame},
     {"mancala", mancala_frame},
     {"cards", not_built_game_frame},
     {"pawns", pawns_frame},
-    {"links", not_built_game_frame},
+    {"links", links_frame},
     {nullptr, nullptr},
 };
 
