@@ -155,6 +155,8 @@ int main(int argc, char** argv) {
         {"puzzle code", [] { program = "puzzle"; puzzle_name = "code"; }, nullptr},
         {"puzzle seq", [] { program = "puzzle"; puzzle_name = "seq"; }, nullptr},
         {"puzzle soma", [] { program = "puzzle"; puzzle_name = "soma"; }, nullptr},
+        {"puzzle tunes", [] { program = "puzzle"; puzzle_name = "tunes"; }, nullptr},
+        {"puzzle hidden", [] { program = "puzzle"; puzzle_name = "hidden"; }, nullptr},
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
         {"puzzle sums", [] { program = "puzzle"; puzzle_name = "sums"; }, nullptr},
         {"game fn", [] { program = "game"; game_name = "fn"; }, nullptr},
