@@ -56,11 +56,13 @@ void watchdog() {
     int still = 0;
     while (soak_running) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        long now = passes_done + events_done;
+        // Input taken inside a screen's own event loop does not count: a
+        // pass that never returns while input keeps coming is a hang too.
+        long now = passes_done;
         if (now == last) {
             if (++still >= 60) {
-                std::fprintf(stderr, "soak: pass %ld did not return within 30 s (program \"%s\")\n", now,
-                             program.c_str());
+                std::fprintf(stderr, "soak: pass %ld did not return within 30 s (program \"%s\", %ld events)\n",
+                             now, program.c_str(), long(events_done));
                 std::abort();
             }
         } else {
@@ -343,13 +345,21 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
     // Input comes whenever the game asks for it, also inside screens that
     // run their own event loop; now and then a jump instead.
     dead_end_watch watch;
+    long jumped_at = -1;
     // A screen that has held the run for a while is left to answer on its
     // own: no jumps take the run away from it.
     auto refill = [&] {
         events_done++;
         avoid_corner_icon = watch.since >= 300;
-        if (i % 300 == 299 && program != "title" && program != "icons" && !avoid_corner_icon) teleport(r);
-        else queue_input(r);
+        // One jump at most per pass: inside a screen's own event loop (the
+        // quit dialog) the pass count stands still, and jumps alone would
+        // never give it the input that ends it.
+        if (i % 300 == 299 && i != jumped_at && program != "title" && program != "icons" && !avoid_corner_icon) {
+            jumped_at = i;
+            teleport(r);
+        } else {
+            queue_input(r);
+        }
     };
     harness_set_refill(refill);
     std::set<std::string> seen;
