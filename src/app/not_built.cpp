@@ -5,7 +5,6 @@
 #include "app/not_built.h"
 
 #include "games/game_frame.h"
-#include "puzzles/puzzle_frame.h"
 #include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "world/scene_walk.h"
@@ -19,18 +18,6 @@ static void draw_not_built(const std::string& what, picture* backdrop = scene_im
     draw_label_box(what + " is not ready yet: right click to go back", display_width() / 2,
                    display_height() / 2, "");
     pointer_on = 1;
-}
-
-void not_built_puzzle_frame() {
-    draw_not_built("This puzzle");
-    if (!right_click) return;
-    right_click = 0;
-    int exit = puzzle_exit_scene(puzzle_name);
-    if (exit <= 0) exit = scene;
-    // The walk first, then the screen: staying in a puzzle's own scene must
-    // not open the same empty puzzle again.
-    go_to_scene(exit);
-    program = "scene";
 }
 
 void not_built_game_frame() {
