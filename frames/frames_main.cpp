@@ -52,8 +52,12 @@ void game(const char* what, int n) {
     harness_pass(n);
 }
 
+// A puzzle over its own scene's picture, as the walk opens it.
 void puzzle(const char* what, int n) {
-    go_to_scene(40);
+    int own = 40;
+    for (int i = 1; i < max_puzzles; i++)
+        if (puzzles[i].name == what && puzzles[i].scene >= 2) own = puzzles[i].scene;
+    go_to_scene(own);
     puzzle_name = what;
     return_program = "scene";
     program = "puzzle";
@@ -244,6 +248,33 @@ const frame_row frame_rows[] = {
     {"oval", reward, "alpha", 40},
     {"tiler", reward, "xox", 40},
     {"shower", reward, "chess", 40},
+    {"batik", reward, "dom", 120},
+    {"mancala_magic", reward, "mancala", 150},
+    {"mandel", reward, "draughts", 300},
+    {"pattern", reward, "cards", 20},
+    {"oval2", reward, "pawns", 40},
+    {"sier", reward, "links", 10},
+    {"oct", puzzle, "oct", 3},
+    {"queens", puzzle, "queens", 3},
+    {"hexagon2", puzzle, "hexagon2", 3},
+    {"cubes", puzzle, "cubes", 3},
+    {"sums", puzzle, "sums", 3},
+    {"colours", puzzle, "colours", 3},
+    {"pairs", puzzle, "pairs", 3},
+    {"words", puzzle, "words", 3},
+    {"swap", puzzle, "swap", 3},
+    {"soma", puzzle, "soma", 3},
+    {"coins", puzzle, "coins", 3},
+    {"code", puzzle, "code", 3},
+    {"seq", puzzle, "seq", 3},
+    {"cans", game, "cans", 3},
+    {"senet", game, "senet", 3},
+    {"fn", game, "fn", 3},
+    {"chess", game, "chess", 3},
+    {"boxes", game, "boxes", 30},
+    {"dom", game, "dom", 3},
+    {"mancala", game, "mancala", 3},
+    {"pawns", game, "pawns", 3},
 };
 
 // Distinct colours of the frame, counted on a coarse grid.

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -472,8 +473,18 @@ canvas crop(const canvas& src, int x, int y, int w, int h) {
 std::string out_path(const std::string& relpath) { return (fs::path(gen_out_dir) / relpath).string(); }
 std::string data_path(const std::string& relpath) { return (fs::path(gen_data_dir) / relpath).string(); }
 
+// Every file of the folder comes from one writer: two modules writing the
+// same path would race on it in their threads, so the second write fails.
+static std::mutex written_mutex;
+static std::set<std::string> written_paths;
+
 static std::string prepare_out(const std::string& relpath) {
     std::string p = out_path(relpath);
+    {
+        std::lock_guard<std::mutex> lock(written_mutex);
+        if (!written_paths.insert(fs::path(p).lexically_normal().string()).second)
+            throw std::runtime_error(relpath + " is written twice");
+    }
     fs::path parent = fs::path(p).parent_path();
     if (!parent.empty()) {
         std::error_code ec;
