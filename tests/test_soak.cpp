@@ -162,7 +162,8 @@ std::string hand_made_progress(soak_rng& r) {
 }
 
 // The puzzles whose screens are built, for the jumps.
-const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "seq", "soma", "sums", "words", "tunes", "hidden"};
+const char* const soak_puzzles[] = {"lights", "swap",   "coins",    "code",    "seq",   "soma",  "sums",  "words",
+                                    "cubes",  "oct",    "queens",   "hexagon2", "colours", "pairs", "tunes", "hidden"};
 
 // Set by a jump: the character to pick once the program has started again.
 int pick_after_restart = 0;
@@ -194,15 +195,18 @@ void teleport(soak_rng& r) {
                 "chess",
                 "boxes",
                 "alpha",
+                "xox",
                 "dom",
                 "draughts",
                 "mancala",
+                "cards",
                 "pawns",
                 "links",
             };
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }
         program = "game";
+        if (game_name == "xox" && r.chance(50)) program = "xox_tune";   // as its spot opens it
         break;
     case 3:   // a puzzle as its scene opens it
         return_program = "scene";

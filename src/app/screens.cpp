@@ -1,24 +1,23 @@
 // The screen tables and the hook tables of the whole game.
 //
-// How a screen joins:
+// How a screen's rows read:
 //  1. Its own header and .cpp under src/puzzles/, src/games/ or src/rewards/
-//     (shaped like games/nim2d.h); include its header below.
-//  2. Replace its one stand-in row here: in puzzle_table, game_table or
-//     screen_rows, put its frame function where not_built_* stands (a reward
-//     that the main loop follows with the caption gets a small wrapper, as
-//     kaleid_screen does). Keep every table's order.
-//  3. Fill its hook rows in app_fill_hooks below, where a comment names it:
-//     its puzzle book rule, its saver, its reward entry reset, the walk's
-//     questions it answers, its keys in key_rows. Each owner has its own lines,
-//     so that screens joining at the same time touch different lines.
-//  4. When no row points at not_built_* any more, src/app/not_built.* goes.
+//     (shaped like games/nim2d.h); its header is included below.
+//  2. Its row in puzzle_table, game_table or screen_rows names its frame
+//     function (a reward that the main loop follows with the caption has a
+//     small wrapper, as kaleid_screen does). Every table keeps its order.
+//  3. Its hook rows in app_fill_hooks below: its puzzle book rule, its saver,
+//     its reward entry reset, the walk's questions it answers, its keys in
+//     key_rows. Each owner has its own lines.
 #include "app/app.h"
-#include "app/not_built.h"
 #include "games/alpha.h"
 #include "games/boxes.h"
 #include "games/dom.h"
 #include "games/mancala.h"
+#include "games/xox.h"
+#include "games/xox_tune.h"
 #include "games/cans.h"
+#include "games/cards.h"
 #include "games/chess.h"
 #include "games/fn.h"
 #include "games/nim2d.h"
@@ -115,12 +114,12 @@ const named_frame game_table[] = {
     {"fn", fn_frame},
     {"chess", chess_frame},
     {"boxes", boxes_frame},
-    {"xox", not_built_game_frame},
+    {"xox", xox_frame},
     {"alpha", alpha_frame},
     {"dom", dom_frame},
     {"draughts", draughts_frame},
     {"mancala", mancala_frame},
-    {"cards", not_built_game_frame},
+    {"cards", cards_frame},
     {"pawns", pawns_frame},
     {"links", links_frame},
     {nullptr, nullptr},
@@ -188,6 +187,11 @@ void puzzle_notes_screen() {
 
 void intro_screen() {
     intro_frame();
+    player_icon_update();
+}
+
+void xox_tune_screen() {
+    xox_tune_frame();
     player_icon_update();
 }
 
@@ -270,7 +274,7 @@ const screen_row screen_rows[] = {
     {"mandel", mandel_screen},
     {"batik", batik_screen},
     {"tiler", tiler_screen},
-    {"xox_tune", not_built_screen_frame},
+    {"xox_tune", xox_tune_screen},
     {"oval", oval_screen},
     {"pattern", pattern_screen},
     {"oval2", oval2_screen},
@@ -323,7 +327,8 @@ static void (*const state_resets[])() = {
     progress_reset_state, title_reset_state, scene_walk_reset_state, pages_reset_state, menu_reset_state,
     game_book_reset_state, puzzle_book_reset_state, reward_reset_state,
     // puzzles
-    lights_reset_state, cubes_reset_state, queens_reset_state, colours_reset_state, pairs_reset_state,
+    lights_reset_state, cubes_reset_state, oct_reset_state, queens_reset_state, hexagon2_reset_state,
+    colours_reset_state, pairs_reset_state,
     swap_reset_state, coins_reset_state, code_reset_state,
     // games
     nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state, dom_reset_state,
@@ -412,7 +417,7 @@ void app_fill_hooks() {
 
     // ---- games (saver)
     saver("senet", senet_save);
-    // xox: saver("xox", xox_save)
+    saver("xox", xox_save);
 
     // ---- rewards (what starting each resets)
     entry_reset("senet", [] { pursuit_state = 0; });
