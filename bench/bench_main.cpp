@@ -24,6 +24,8 @@
 #include "games/nim3d.h"
 #include "games/cans.h"
 #include "games/pawns.h"
+#include "games/draughts.h"
+#include "games/links.h"
 #include "games/senet.h"
 #include "chess_positions.h"
 #include "games/cards_play.h"
@@ -154,6 +156,8 @@ int main(int argc, char** argv) {
         {"puzzle code", [] { program = "puzzle"; puzzle_name = "code"; }, nullptr},
         {"puzzle seq", [] { program = "puzzle"; puzzle_name = "seq"; }, nullptr},
         {"puzzle soma", [] { program = "puzzle"; puzzle_name = "soma"; }, nullptr},
+        {"puzzle tunes", [] { program = "puzzle"; puzzle_name = "tunes"; }, nullptr},
+        {"puzzle hidden", [] { program = "puzzle"; puzzle_name = "hidden"; }, nullptr},
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
         {"puzzle sums", [] { program = "puzzle"; puzzle_name = "sums"; }, nullptr},
         {"game fn", [] { program = "game"; game_name = "fn"; }, nullptr},
@@ -162,12 +166,15 @@ int main(int argc, char** argv) {
         {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
         {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
         {"game senet", [] { program = "game"; game_name = "senet"; }, nullptr},
+        {"game bs", [] { program = "game"; game_name = "bs"; }, nullptr},
         {"game chess", [] { program = "game"; game_name = "chess"; }, nullptr},
         {"game cards", [] { program = "game"; game_name = "cards"; }, nullptr},
         {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
         {"game dom", [] { program = "game"; game_name = "dom"; }, nullptr},
         {"game mancala", [] { program = "game"; game_name = "mancala"; }, nullptr},
+        {"game draughts", [] { program = "game"; game_name = "draughts"; }, nullptr},
         {"game pawns", [] { program = "game"; game_name = "pawns"; }, nullptr},
+        {"game links", [] { program = "game"; game_name = "links"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
@@ -329,6 +336,42 @@ int main(int argc, char** argv) {
             worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
         }
         wizards.push_back({"pawns", worst});
+    }
+    {
+        // Random positions of up to three pieces a side, men and kings.
+        double worst = 0;
+        seed_rnd(20);
+        static const int cells[14][2] = {{0, 0}, {2, 2}, {2, 4}, {2, 6}, {3, 3}, {3, 5}, {4, 2}, {4, 4},
+                                         {4, 6}, {5, 3}, {5, 5}, {6, 2}, {6, 4}, {6, 6}};
+        for (int trial = 0; trial < 300; trial++) {
+            for (auto& row : draughts_board)
+                for (uint8_t& cell : row) cell = 5;
+            for (int n = 1; n <= 13; n++) draughts_board[cells[n][0]][cells[n][1]] = 0;
+            for (int k = 0; k < 6; k++) {
+                int n = rand_int(1, 13);
+                draughts_board[cells[n][0]][cells[n][1]] = uint8_t(k < 3 ? rand_int(0, 1) * 2 + 1 : rand_int(0, 1) * 2 + 2);
+            }
+            auto a = std::chrono::steady_clock::now();
+            draughts_wizard_move();   // its second's sleep runs on the harness's virtual clock
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+        }
+        wizards.push_back({"draughts", worst});
+    }
+    {
+        // Fresh deals with the chain grown at random; the Wizard to move.
+        double worst = 0;
+        seed_rnd(22);
+        for (auto& row : links_grid)
+            for (int& cell : row) cell = -1;
+        for (int trial = 0; trial < 2000; trial++) {
+            links_reset();
+            for (int step = rand_int(0, 20); step > 0 && !links_trapped(); step--) links_wizard_move();
+            if (links_trapped()) continue;
+            auto a = std::chrono::steady_clock::now();
+            links_wizard_move();
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+        }
+        wizards.push_back({"links", worst});
     }
     {
         // Positions from an empty board to a nearly full one, each line kept

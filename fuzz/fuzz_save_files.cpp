@@ -3,6 +3,7 @@
 // be a board the puzzle can use.
 #include "fuzz_common.h"
 #include "puzzles/code.h"
+#include "puzzles/hidden.h"
 #include "puzzles/cubes.h"
 #include "puzzles/hexagon2.h"
 #include "puzzles/oct.h"
@@ -35,6 +36,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     puzzle_write_lines("code_seed.txt", code_seed);
     fuzz_copy_seed("code_seed.txt", "code");
+    std::vector<std::string> hidden_seed = {"0", "24", "71"};
+    std::vector<std::string> names = hidden_object_names();
+    for (int i = 1; i <= hidden_count; i++) {
+        hidden_seed.push_back(i <= int(names.size()) ? names[i - 1] : "anchor");
+        hidden_seed.push_back(std::to_string(i * 13 % 900));
+        hidden_seed.push_back(std::to_string(i * 7 % 640));
+        hidden_seed.push_back("1");
+    }
+    puzzle_write_lines("hidden_seed.txt", hidden_seed);
+    fuzz_copy_seed("hidden_seed.txt", "hidden");
     std::vector<std::string> words_seed;
     for (int i = 1; i <= words_count; i++) words_seed.push_back(i % 3 ? "0" : "1");
     puzzle_write_lines("words_seed.txt", words_seed);
@@ -75,6 +86,15 @@ static void check_code() {
     code_is_nearly_solved();
 }
 
+static void check_hidden() {
+    if (!hidden_restore()) return;
+    if (hidden_found < 0 || hidden_found >= hidden_targets || hidden_wanted < hidden_first_target ||
+        hidden_wanted > hidden_count || !hidden_objects[hidden_wanted].visible)
+        std::abort();
+    for (int i = 1; i <= hidden_count; i++)
+        if (!hidden_objects[i].img) std::abort();
+}
+
 static void check_words() {
     if (!words_restore()) return;
     for (int i = 1; i <= words_count; i++)
@@ -113,6 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_senet();
     fuzz_write(puzzle_save_path("code"), data, size);
     check_code();
+    fuzz_write(puzzle_save_path("hidden"), data, size);
+    check_hidden();
     fuzz_write(puzzle_save_path("words"), data, size);
     check_words();
     return 0;

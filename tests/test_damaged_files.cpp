@@ -12,6 +12,7 @@
 #include "puzzles/oct.h"
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/code.h"
+#include "puzzles/hidden.h"
 #include "puzzles/swap.h"
 #include "games/senet.h"
 #include "shell/buttons.h"
@@ -297,6 +298,17 @@ int code_board_ok() {
     return 1;
 }
 
+int hidden_board_ok() {
+    if (hidden_found < 0 || hidden_found > hidden_targets || hidden_wanted < hidden_first_target ||
+        hidden_wanted > hidden_count)
+        return 0;
+    for (int i = 1; i <= hidden_count; i++) {
+        const hidden_type& o = hidden_objects[i];
+        if (!o.img || o.name.find('/') != std::string::npos || o.name.find("..") != std::string::npos) return 0;
+    }
+    return 1;
+}
+
 int words_board_ok() {
     for (int i = 1; i <= words_count; i++)
         if (words_solved[i] != 0 && words_solved[i] != 1) return 0;
@@ -307,6 +319,7 @@ const puzzle_save_case puzzle_save_cases[] = {
     {"words", [] { words_bgd_img = nullptr; }, words_board_ok},
     {"swap", [] { swap_tiles_img = nullptr; }, swap_board_ok},
     {"code", [] { code_sign_img = nullptr; }, code_board_ok},
+    {"hidden", [] { hidden_scene_img = nullptr; }, hidden_board_ok},
 };
 
 TEST(damaged_files, puzzle_save_files) {
@@ -327,6 +340,8 @@ TEST(damaged_files, puzzle_save_files) {
             delete_file(path);
             if (v.present) harness_write_file(path, v.content);
             pc.unload();
+            // As if walked in from a scene: the way back out has somewhere to go.
+            scene = previous_scene = 33;
             program = "puzzle";
             puzzle_name = pc.puzzle;
             try {

@@ -21,10 +21,13 @@ TEST(games_resume, a_game_saved_in_resumes_on_its_own_screen) {
     } cases[] = {
         {"cans", 38, 600, 200, 0, "images/cans/bgd.png"},
         {"senet", 76, 512, 300, 0, "images/senet/bgd.png"},
+        {"bs", 80, 1010, 300, 0x800000, nullptr},
         {"boxes", 87, 5, 5, 0x500000, nullptr},
         {"dom", 14, 20, 740, 0, "images/dom/bgd.png"},
         {"mancala", 93, 500, 20, 0, "images/mancala/bgd.png"},
+        {"draughts", 60, 5, 5, 0, "images/draughts/empty.png"},
         {"pawns", 10, 5, 5, 0, "images/pawns/board.png", [] { hotspot_show(10, 2); }},
+        {"links", 96, 5, 400, 0x0D0A9D, nullptr, [] { hotspot_show(96, 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);

@@ -1,6 +1,9 @@
 // Puzzles and games that are not built yet still let the player go on.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
+#include "app/not_built.h"
+#include "games/game_frame.h"
 #include "harness.h"
 #include "shell/flags.h"
 #include "shell/tables.h"
@@ -28,16 +31,21 @@ TEST(not_built, a_puzzle_scene_leaves_to_the_walk_on_a_right_click) {
 }
 
 TEST(not_built, a_game_leaves_to_its_scene) {
+    // Any game still standing in for itself; the games get built one by one.
+    std::string name;
+    for (int i = 1; i <= game_count && name.empty(); i++)
+        if (app_game_frame(game_rules_table[i].name.c_str()) == not_built_game_frame) name = game_rules_table[i].name;
+    if (name.empty()) GTEST_SKIP() << "every game is built";
     harness_start();
     player_icon.name = "tester";
-    go_to_scene(96);
+    go_to_scene(game_rules(name).leave_scene);
     program = "game";
-    game_name = "links";
+    game_name = name;
     harness_pass(2);
     EXPECT_EQ(pointer_on, 1);
     harness_click(600, 400, 2);
     harness_settle();
-    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(program, "scene") << name;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A saved player picked on the character choice always goes on into the game,
-// whatever scene and screen the file names.
+// whatever scene and screen the file names, and can leave the puzzle it opens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +44,14 @@ TEST(resume_choice, a_file_whose_puzzle_line_names_none_goes_on_in_every_scene) 
                 EXPECT_EQ(puzzle_name, puzzle_at_current_scene()) << "not the scene's own puzzle";
             }
             if (program == "game") EXPECT_NE(app_game_frame(game_name.c_str()), nullptr);
+            // The file names no scene before (line 40 is 0): a right click
+            // still leaves the puzzle for a scene of the world.
+            if (program == "puzzle") {
+                harness_pass(3);
+                harness_click(600, 400, 2);
+                EXPECT_NO_THROW(harness_settle());
+                EXPECT_GE(scene, 2);
+            }
         }
     }
 }

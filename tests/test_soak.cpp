@@ -162,7 +162,7 @@ std::string hand_made_progress(soak_rng& r) {
 }
 
 // The puzzles whose screens are built, for the jumps.
-const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "seq", "soma", "sums", "words"};
+const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "seq", "soma", "sums", "words", "tunes", "hidden"};
 
 // Set by a jump: the character to pick once the program has started again.
 int pick_after_restart = 0;
@@ -189,14 +189,17 @@ void teleport(soak_rng& r) {
                 "nim3d",
                 "cans",
                 "senet",
+                "bs",
                 "fn",
                 "chess",
                 "boxes",
                 "alpha",
                 "dom",
+                "draughts",
                 "mancala",
                 "cards",
                 "pawns",
+                "links",
             };
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "puzzles/sums.h"
@@ -251,4 +253,79 @@ TEST_F(sums_screen, right_click_sounds_and_leaves_to_its_scene_without_reopening
     EXPECT_EQ(program, "scene");
     EXPECT_EQ(scene, 89);
     EXPECT_EQ(puzzle_is_solved("sums"), 0);
+}
+
+// ---------------------------------------------------------------- a run with the drive tool
+
+namespace {
+
+// Runs the drive tool on a script in the current program folder.
+int drive(const std::string& script) {
+    harness_write_file("script.txt", script);
+    std::string cmd = std::string(QUILLORA_GAME_DIR) + "/quillora-drive --dir . script.txt > drive.log 2>&1";
+    return std::system(cmd.c_str());
+}
+
+// The first character of the choice, as the title and the choice are clicked through.
+const char* const drive_to_resume =
+    "seed 5\n"
+    "tick 3\n"
+    "click 512 384\n"     // title: on to the character choice
+    "tick 2\n"
+    "click 512 384\n"     // the choice fades in at once
+    "tick 2\n"
+    "click 290 170\n"     // the first character
+    "tick 2\n"
+    "click 290 170\n"     // no flight
+    "tick 3\n";
+
+}  // namespace
+
+TEST(sums_drive, a_player_resumed_in_the_puzzle_solves_it_by_clicks_and_plays_on_into_the_game) {
+    harness_start();
+    harness_make_progress("Zelby");
+    program = "puzzle";
+    puzzle_name = "sums";
+    save_progress();
+
+    // The clicks for each expression from an empty row, as the slots step.
+    std::string script = drive_to_resume;
+    const char* all[] = {"1-3+4/2", "1x2+3-4", "1+3-4/2", "1+2x3-4", "3-1+4/2", "1x3-2+4", "1+2x4-3", "1+3x4/2"};
+    const std::string ops = "+-x/";
+    for (const char* e : all) {
+        script += "click 400 650\ntick 1\n";   // clear
+        sums_clear();
+        for (int k = 0; k < 7; k++) {
+            int want = k % 2 == 0 ? 2 * (e[k] - '0') - 1 : 2 * int(ops.find(e[k])) + 1;
+            for (int i = 0; i < 8 && sums_slots[k] != want; i++) {
+                sums_cycle_slot(k);
+                script += "click " + std::to_string(slot_centre_x(k)) + " " + std::to_string(slot_centre_y(k)) +
+                          "\ntick 1\n";
+            }
+        }
+        script += "click 700 610\ntick 1\n";   // try
+    }
+    script += "tick 700\nshot fn.png\nkey escape escape\n";   // the crossfade, then the game
+    ASSERT_EQ(drive(script), 0) << harness_read_file("drive.log");
+
+    std::vector<std::string> lines;
+    std::string text = harness_read_file("Zelby.txt"), line;
+    for (char ch : text) {
+        if (ch == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (ch != '\r') {
+            line += ch;
+        }
+    }
+    ASSERT_GE(lines.size(), 42u);
+    EXPECT_EQ(lines[41], "11111111") << "every target made";
+    EXPECT_EQ(lines[1][5], '1') << "sums solved";
+    EXPECT_EQ(lines[34], "game") << "saved inside the game";
+    EXPECT_EQ(lines[36], "fn");
+    pixmap* pm = load_pixmap("fn.png");
+    ASSERT_NE(pm, nullptr);
+    uint32_t p = read_pixel(pm, 30, 700);   // the game's dark green, not the sums board
+    free_pixmap(pm);
+    EXPECT_EQ((p >> 8) & 255, 50u);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "harness.h"
+#include "games/alpha_layout.h"
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/words.h"
 #include "shell/buttons.h"
@@ -224,4 +227,82 @@ TEST_F(words_screen, right_click_leaves_to_scene_92_with_the_pointer_on) {
     EXPECT_EQ(program, "scene");
     EXPECT_EQ(scene, 92);
     EXPECT_EQ(pointer_on, 1);
+}
+
+// ---------------------------------------------------------------- a run with the drive tool
+
+namespace {
+
+int drive(const std::string& script) {
+    harness_write_file("script.txt", script);
+    std::string cmd = std::string(QUILLORA_GAME_DIR) + "/quillora-drive --dir . script.txt > drive.log 2>&1";
+    return std::system(cmd.c_str());
+}
+
+std::vector<std::string> file_lines(const std::string& name) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char ch : harness_read_file(name)) {
+        if (ch == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (ch != '\r') {
+            line += ch;
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(words_drive, a_player_resumed_in_the_puzzle_spells_every_word_then_plays_a_round_of_letters) {
+    harness_start();
+    harness_make_progress("Zelby");
+    program = "puzzle";
+    puzzle_name = "words";
+    save_progress();
+
+    std::string script =
+        "seed 5\ntick 3\nclick 512 384\ntick 2\nclick 512 384\ntick 2\nclick 290 170\ntick 2\nclick 290 170\ntick 3\n";
+    // Whatever word shows first: every answer in turn, each tried, then
+    // Return again (on to the next word after a right one) and rubbed out
+    // (after a wrong one). Twice round solves them all.
+    for (int round = 0; round < 2; round++)
+        for (int n = 1; n <= words_count; n++) {
+            std::string answer = words_answers[n];
+            script += "key";
+            for (char ch : answer) script += std::string(" ") + ch;
+            script += " return return";
+            for (size_t i = 0; i < answer.size(); i++) script += " backspace";
+            script += "\n";
+        }
+    script += "tick 900\n";   // the pause, the music and the crossfade into the letters game
+    script += "shot alpha_start.png\n";
+    // The player takes every square in order; one the Wizard took only beeps.
+    for (int s = 1; s <= 25; s++) {
+        int r = (s - 1) / 5 + 1, c = (s - 1) % 5 + 1;
+        script += "click " + std::to_string(alpha_x0 + alpha_cell * (c - 1) + 47) + " " +
+                  std::to_string(alpha_y0 + alpha_cell * (r - 1) + 47) + "\ntick 110\n";
+    }
+    script += "tick 5\nshot alpha_end.png\nkey escape escape\n";
+    ASSERT_EQ(drive(script), 0) << harness_read_file("drive.log");
+
+    std::vector<std::string> lines = file_lines("Zelby.txt");
+    ASSERT_GE(lines.size(), 38u);
+    EXPECT_EQ(lines[1][8], '1') << "the words puzzle solved";
+    EXPECT_EQ(lines[34], "game");
+    EXPECT_EQ(lines[36], "alpha");
+    EXPECT_GE(std::stoi(lines[18]), 1) << "the letters game found";
+    EXPECT_FALSE(file_exists("Zelby_words.txt")) << "a solved puzzle keeps no file";
+    // The grid is full: no empty square shows its pale frame, every square a tile.
+    pixmap* pm = load_pixmap("alpha_end.png");
+    ASSERT_NE(pm, nullptr);
+    int tiles = 0;
+    for (int s = 1; s <= 25; s++) {
+        int r = (s - 1) / 5 + 1, c = (s - 1) % 5 + 1;
+        uint32_t p = read_pixel(pm, alpha_x0 + alpha_cell * (c - 1) + 12, alpha_y0 + alpha_cell * (r - 1) + 12);
+        tiles += ((p >> 16) & 255) > 200;   // the cream of a tile, not the green of an empty square
+    }
+    free_pixmap(pm);
+    EXPECT_EQ(tiles, 25);
 }

@@ -24,6 +24,9 @@
 #include "games/fn.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
+#include "games/links.h"
+#include "games/bs.h"
+#include "games/draughts.h"
 #include "games/pawns.h"
 #include "games/senet.h"
 #include "puzzles/code.h"
@@ -31,6 +34,7 @@
 #include "puzzles/colours.h"
 #include "puzzles/cubes.h"
 #include "puzzles/hexagon2.h"
+#include "puzzles/hidden.h"
 #include "puzzles/lights.h"
 #include "puzzles/oct.h"
 #include "puzzles/pairs.h"
@@ -39,6 +43,7 @@
 #include "puzzles/soma.h"
 #include "puzzles/sums.h"
 #include "puzzles/swap.h"
+#include "puzzles/tunes.h"
 #include "puzzles/words.h"
 #include "rewards/hg.h"
 #include "rewards/kaleid.h"
@@ -91,10 +96,10 @@ const named_frame puzzle_table[] = {
     {"words", words_frame},
     {"swap", swap_frame},
     {"soma", soma_frame},
-    {"hidden", not_built_puzzle_frame},
+    {"hidden", hidden_frame},
     {"coins", coins_frame},
     {"code", code_frame},
-    {"tunes", not_built_puzzle_frame},
+    {"tunes", tunes_frame},
     {"seq", seq_frame},
     {nullptr, nullptr},
 };
@@ -105,18 +110,18 @@ const named_frame game_table[] = {
     {"nim3d", nim3d_frame},
     {"cans", cans_frame},
     {"senet", senet_frame},
-    {"bs", not_built_game_frame},
+    {"bs", bs_frame},
     {"fn", fn_frame},
     {"chess", chess_frame},
     {"boxes", boxes_frame},
     {"xox", not_built_game_frame},
     {"alpha", alpha_frame},
     {"dom", dom_frame},
-    {"draughts", not_built_game_frame},
+    {"draughts", draughts_frame},
     {"mancala", mancala_frame},
     {"cards", cards_frame},
     {"pawns", pawns_frame},
-    {"links", not_built_game_frame},
+    {"links", links_frame},
     {nullptr, nullptr},
 };
 
@@ -380,16 +385,18 @@ void app_fill_hooks() {
         if (!swap_tiles_img) {
             swap_layout();
             swap_new_picture();
+            reveal_pictures = 1;   // the page that loaded it is showing its pictures
         }
         return swap_picture_img;
     };
     rule("soma", [] { return int(soma_bgd_img != nullptr); }, soma_load, nullptr, soma_reset);
-    // hidden: rule("hidden", ...); saver("hidden", hidden_save)
+    rule("hidden", [] { return int(hidden_scene_img != nullptr); }, hidden_load, nullptr, hidden_reset);
+    saver("hidden", hidden_save);
     rule("coins", [] { return int(coins_board_img != nullptr); }, coins_load, nullptr, coins_reset);
     rule("code", [] { return int(code_sign_img != nullptr); }, code_load, nullptr, code_reset);
     saver("code", code_save);
     walk_questions.code_is_nearly_solved = code_is_nearly_solved;
-    // tunes: rule("tunes", ...)
+    rule("tunes", [] { return int(tunes_buttons_off_img != nullptr); }, tunes_load, nullptr, tunes_reset);
     rule("seq", [] { return int(seq_first_img() != nullptr); }, seq_load, nullptr, [] {
         seq_clear_states();
         seq_reset();

@@ -202,7 +202,10 @@ void load_progress() {
         if (screen == "movie" && !game_has_movie(game_name)) screen = "scene";
         start_program = screen;
         int before = number(40);
-        previous_scene = (before >= 2 && before <= 96) ? before : 0;
+        // A line 40 that names no scene would send the puzzles that leave
+        // to the scene before into scene 0, which has no picture and ends the
+        // program: the walk goes back to the scene loaded instead.
+        previous_scene = (before >= 2 && before <= 96) ? before : n;
         menu_visits = number(41);
         // Anything but eight "0"/"1" characters counts as no targets made.
         sums_found = progress_valid_sums_found(line[42]) ? line[42] : "00000000";

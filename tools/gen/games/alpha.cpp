@@ -104,7 +104,20 @@ canvas paint_table() {
 
 GEN_MODULE(alpha) {
     write_word_lists();
-    save_png(paint_tiles(), "images/alpha/az.png");
-    save_png(paint_base(), "images/alpha/base.png");
-    save_png(paint_table(), "images/alpha/bgd.png");
+    canvas tiles = paint_tiles(), base = paint_base(), table = paint_table();
+    save_png(tiles, "images/alpha/az.png");
+    save_png(base, "images/alpha/base.png");
+    save_png(table, "images/alpha/bgd.png");
+    // The empty table where the crossfade from the words puzzle ends: the
+    // grid with "ALPHA" laid across its middle row.
+    canvas opening = table;
+    blit(opening, base, alpha_base_x, alpha_base_y);
+    const char* word = "ALPHA";
+    for (int k = 0; k < 5; k++) {
+        int letter = word[k] - 'A';
+        canvas tile = crop(tiles, letter % 13 * alpha_cell, letter / 13 * alpha_cell, alpha_cell, alpha_cell);
+        blit(opening, tile, alpha_x0 + alpha_cell * k, alpha_y0 + alpha_cell * 2);
+    }
+    lift_black(opening);
+    save_png(opening, "images/words/alpha.png");
 }

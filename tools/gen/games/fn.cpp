@@ -135,15 +135,36 @@ canvas paint_capture_mark() {
 
 }  // namespace
 
+// The game's opening position as its screen shows it, where the crossfade
+// from the sums puzzle ends.
+canvas paint_opening(const canvas& board, const canvas& frame, const canvas* pieces) {
+    canvas c(1024, 768, rgb(0, 50, 0));
+    blit(c, board, fn_board_x, fn_board_y);
+    const char* rows[9] = {"s..sss..s", "....s....", "....h....", "s...h...s", "sshhKhhss",
+                           "s...h...s", "....h....", "....s....", "s..sss..s"};
+    for (int r = 0; r < 9; r++)
+        for (int k = 0; k < 9; k++) {
+            char ch = rows[r][k];
+            if (ch == '.') continue;
+            const canvas& p = ch == 's' ? pieces[0] : ch == 'h' ? pieces[1] : pieces[3];
+            blit(c, p, fn_x0 + fn_cell * k, fn_y0 + fn_cell * r);
+        }
+    blit(c, frame, fn_frame_x, fn_frame_y);
+    lift_black(c);
+    return c;
+}
+
 GEN_MODULE(fn) {
-    save_png(paint_board(), "images/fn/board.png");
-    save_png(paint_frame(), "images/fn/frame.png");
+    canvas board = paint_board(), frame = paint_frame();
+    save_png(board, "images/fn/board.png");
+    save_png(frame, "images/fn/frame.png");
     canvas pieces[4] = {paint_swords(), paint_helmet(), paint_king(false), paint_king(true)};
     const char* names[4] = {"swords", "helmet", "king", "king0"};
     for (int i = 0; i < 4; i++) {
         lift_black(pieces[i]);
         save_png(pieces[i], std::string("images/fn/") + names[i] + ".png");
     }
+    save_png(paint_opening(board, frame, pieces), "images/sums/fitchneal.png");
     save_png(paint_badge(true), "images/fn/swords1.png");
     save_png(paint_badge(false), "images/fn/helmet1.png");
     save_png(paint_capture_mark(), "images/fn/x.png");

@@ -146,6 +146,11 @@ GEN_MODULE(sums) {
         lift_black(looks);
         save_png(crop(looks, sums_slots_x0, sums_slots_y0, 700, 140), "images/sums/c" + std::to_string(s) + ".png");
     }
+    // The finished board the crossfade into the king-escape game starts from.
+    canvas complete = lit;
+    for (int k = 0; k < sums_slot_count; k++) paint_tile(complete, k, 0, sums_slots_x0, sums_slots_y0);
+    save_png(complete, "images/sums/complete.png");
+
     canvas try_img = paint_try();
     lift_black(try_img);
     save_png(try_img, "images/sums/try.png");

@@ -175,104 +175,6 @@ void paint_room(canvas& c, float zoom) {
     }
 }
 
-// A soft glow around the lit targets of the solved sums board.
-void make_sums_complete() {
-    canvas c(1024, 768);
-    vertical_gradient(c, 0, 0, 1024, 768, rgb(60, 44, 90), rgb(30, 24, 54));
-    add_noise(c, 0, 0, 1024, 768, 14, 2106);
-    fill_round_rect(c, 62, 52, 900, 660, 40, rgb(214, 190, 140));
-    fill_round_rect(c, 78, 68, 868, 628, 32, rgb(236, 220, 180));
-    add_noise(c, 78, 68, 868, 628, 10, 2107, 5);
-    for (int t = 0; t < 8; t++) {   // eight made targets, lit
-        const float x = 150 + t * 104.0f, y = 170;
-        radial_gradient(c, x, y, 62, rgb(255, 250, 170, 230), rgb(255, 220, 80, 0));
-        fill_circle(c, x, y, 38, rgb(250, 200, 60));
-        fill_circle(c, x, y, 31, rgb(255, 240, 170));
-        text(c, std::to_string(7 + t * 5), x, y - 21, 34, rgb(110, 60, 20), "sans-bold", true);
-    }
-    for (int k = 0; k < 7; k++) {   // the seven slots with their numbers
-        const float x = 140 + k * 112.0f, y = 380;
-        fill_round_rect(c, x, y, 90, 110, 14, rgb(120, 84, 50));
-        fill_round_rect(c, x + 6, y + 6, 78, 98, 10, rgb(250, 244, 222));
-        text(c, std::to_string(k + 1), x + 45, y + 28, 48, rgb(40, 60, 120), "serif-bold", true);
-    }
-    for (int k = 0; k < 12; k++) {   // sparkles
-        gen_rng rng(212 + k);
-        const float x = rng.uniform(100, 920), y = rng.uniform(90, 660);
-        fill_polygon(c, {{x, y - 14}, {x + 4, y - 4}, {x + 14, y}, {x + 4, y + 4}, {x, y + 14}, {x - 4, y + 4},
-                         {x - 14, y}, {x - 4, y - 4}},
-                     rgb(255, 255, 220, 220));
-    }
-    fill_round_rect(c, 652, 575, 105, 76, 16, rgb(80, 150, 80));
-    fill_round_rect(c, 658, 581, 93, 64, 12, rgb(130, 210, 120));
-    save_png(c, "images/sums/complete.png");
-}
-
-// The king-escape board: 9 x 9 cells of 77 from (291, 36).
-void make_fn_board() {
-    canvas c(1024, 768);
-    vertical_gradient(c, 0, 0, 1024, 768, rgb(46, 70, 52), rgb(24, 40, 30));
-    add_noise(c, 0, 0, 1024, 768, 12, 3121);
-    const float ox = 291, oy = 36, cell = 77;
-    fill_round_rect(c, ox - 20, oy - 20, cell * 9 + 40, cell * 9 + 40, 16, rgb(90, 60, 36));
-    for (int r = 0; r < 9; r++)
-        for (int k = 0; k < 9; k++) {
-            const bool corner = (r == 0 || r == 8) && (k == 0 || k == 8);
-            const bool centre = r == 4 && k == 4;
-            uint32_t col = (r + k) % 2 ? rgb(196, 160, 110) : rgb(214, 182, 132);
-            if (corner || centre) col = rgb(170, 120, 70);
-            fill_rect(c, ox + k * cell + 1, oy + r * cell + 1, cell - 2, cell - 2, col);
-        }
-    auto attacker = [&](int r, int k) {
-        const float x = ox + (k - 0.5f) * cell, y = oy + (r - 0.5f) * cell;
-        fill_circle(c, x, y, 28, rgb(60, 30, 30));
-        fill_circle(c, x, y, 24, rgb(170, 50, 40));
-        line(c, x - 12, y - 12, x + 12, y + 12, 5, rgb(235, 230, 220));
-        line(c, x + 12, y - 12, x - 12, y + 12, 5, rgb(235, 230, 220));
-    };
-    auto defender = [&](int r, int k) {
-        const float x = ox + (k - 0.5f) * cell, y = oy + (r - 0.5f) * cell;
-        fill_circle(c, x, y, 28, rgb(30, 40, 70));
-        fill_circle(c, x, y, 24, rgb(80, 120, 190));
-        fill_ellipse(c, x, y - 2, 13, 11, rgb(220, 226, 236));
-        fill_rect(c, x - 14, y + 2, 28, 6, rgb(220, 226, 236));
-    };
-    for (int k = 4; k <= 6; k++) attacker(1, k), attacker(9, k), attacker(k, 1), attacker(k, 9);
-    attacker(2, 5), attacker(8, 5), attacker(5, 2), attacker(5, 8);
-    for (int k : {3, 4, 6, 7}) defender(5, k), defender(k, 5);
-    const float kx = ox + 4.5f * cell, ky = oy + 4.5f * cell;
-    fill_circle(c, kx, ky, 31, rgb(120, 90, 20));
-    fill_circle(c, kx, ky, 27, rgb(250, 210, 70));
-    fill_polygon(c, {{kx - 16, ky + 10}, {kx - 18, ky - 12}, {kx - 8, ky - 2}, {kx, ky - 16}, {kx + 8, ky - 2},
-                     {kx + 18, ky - 12}, {kx + 16, ky + 10}},
-                 rgb(150, 90, 20));
-    save_png(c, "images/sums/fitchneal.png");
-}
-
-// The letters game's table: a row of letter tiles on green baize.
-void make_alpha_screen() {
-    canvas c(1024, 768);
-    vertical_gradient(c, 0, 0, 1024, 768, rgb(30, 110, 70), rgb(16, 70, 44));
-    add_noise(c, 0, 0, 1024, 768, 16, 3125, 3);
-    rect_outline(c, 20, 20, 984, 728, 8, rgb(190, 150, 70));
-    const std::string word = "ALPHA";
-    for (int k = 0; k < 5; k++) {
-        const float x = 262 + k * 104.0f, y = 120;
-        fill_round_rect(c, x + 4, y + 6, 95, 95, 12, rgb(10, 40, 24, 140));
-        fill_round_rect(c, x, y, 95, 95, 12, rgb(248, 232, 190));
-        text(c, word.substr(k, 1), x + 47, y + 14, 64, rgb(70, 40, 20), "serif-bold", true);
-    }
-    const std::string rack = "QUILORSTE";
-    for (int k = 0; k < 9; k++) {
-        const float x = 60 + k * 102.0f, y = 560;
-        fill_round_rect(c, x + 4, y + 6, 95, 95, 12, rgb(10, 40, 24, 140));
-        fill_round_rect(c, x, y, 95, 95, 12, rgb(236, 214, 160));
-        text(c, rack.substr(k, 1), x + 47, y + 14, 64, rgb(70, 40, 20), "serif-bold", true);
-    }
-    for (int k = 0; k < 5; k++) fill_round_rect(c, 262 + k * 104.0f, 330, 95, 95, 12, rgb(20, 84, 54));
-    save_png(c, "images/words/alpha.png");
-}
-
 }   // namespace
 
 void paint_chess_piece(canvas& c, int kind, bool white, float cx, float base_y, float size) {
@@ -291,7 +193,6 @@ GEN_MODULE(transitions) {
     canvas chess(1024, 768);
     paint_chess_table(chess, true);
     save_png(chess, "images/chess/scene.png");
-    make_sums_complete();
-    make_fn_board();
-    make_alpha_screen();
+    // The sums board, the king-escape board and the letters table that the
+    // crossfades into those games show are painted by their own modules.
 }
