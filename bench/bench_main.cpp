@@ -20,6 +20,8 @@
 #include "games/alpha.h"
 #include "games/fn.h"
 #include "games/mancala.h"
+#include "games/xox.h"
+#include "games/xox_tune.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "games/cans.h"
@@ -30,6 +32,8 @@
 #include "chess_positions.h"
 #include "games/cards_play.h"
 #include "harness.h"
+#include "puzzles/hexagon2.h"
+#include "puzzles/oct.h"
 #include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
@@ -156,6 +160,17 @@ int main(int argc, char** argv) {
         {"puzzle code", [] { program = "puzzle"; puzzle_name = "code"; }, nullptr},
         {"puzzle seq", [] { program = "puzzle"; puzzle_name = "seq"; }, nullptr},
         {"puzzle soma", [] { program = "puzzle"; puzzle_name = "soma"; }, nullptr},
+        {"puzzle cubes", [] { program = "puzzle"; puzzle_name = "cubes"; }, nullptr},
+        {"puzzle oct (after its flight)", [] { program = "puzzle"; puzzle_name = "oct"; },
+         [] { oct_jigsaw.shattering = 0; }},
+        {"puzzle queens", [] { program = "puzzle"; puzzle_name = "queens"; }, nullptr},
+        {"puzzle hexagon2 (a piece held)", [] { program = "puzzle"; puzzle_name = "hexagon2"; },
+         [] {
+             hexagon2_jigsaw.shattering = 0;
+             if (hexagon2_jigsaw.drag_piece == 0) hexagon2_jigsaw.drag_piece = 3;
+         }},
+        {"puzzle colours", [] { program = "puzzle"; puzzle_name = "colours"; }, nullptr},
+        {"puzzle pairs", [] { program = "puzzle"; puzzle_name = "pairs"; }, nullptr},
         {"puzzle tunes", [] { program = "puzzle"; puzzle_name = "tunes"; }, nullptr},
         {"puzzle hidden", [] { program = "puzzle"; puzzle_name = "hidden"; }, nullptr},
         {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
@@ -175,6 +190,8 @@ int main(int argc, char** argv) {
         {"game draughts", [] { program = "game"; game_name = "draughts"; }, nullptr},
         {"game pawns", [] { program = "game"; game_name = "pawns"; }, nullptr},
         {"game links", [] { program = "game"; game_name = "links"; }, nullptr},
+        {"game xox", [] { program = "game"; game_name = "xox"; }, nullptr},
+        {"xox tuning", [] { program = "xox_tune"; game_name = "xox"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
@@ -194,6 +211,8 @@ int main(int argc, char** argv) {
         {"reward sier", [] { game_name = "links"; reward_return_program = "scene"; program = "sier"; }, nullptr},
         {"reward hg", [] { game_name = "fn"; reward_return_program = "scene"; start_reward(); }, nullptr},
         {"reward swirl", [] { game_name = "bs"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward tiler", [] { game_name = "xox"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"reward shower", [] { game_name = "chess"; reward_return_program = "scene"; start_reward(); }, nullptr},
         {"reward oval", [] { game_name = "alpha"; reward_return_program = "scene"; start_reward(); }, nullptr},
         {"reward pursuit (a step presents once per line)", [] { game_name = "senet"; reward_return_program = "scene"; start_reward(); }, nullptr},
     };
@@ -441,6 +460,27 @@ int main(int argc, char** argv) {
             worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
         }
         wizards.push_back({"mancala", worst});
+    }
+    {
+        // Both machines through whole games, with random tunings for gold.
+        double worst = 0;
+        seed_rnd(41);
+        if (!xox_tiles_read) xox_restore();
+        for (int game = 0; game < 200; game++) {
+            for (auto& row : xox_board)
+                for (int& cell : row) cell = 0;
+            xox_move_count = 0;
+            for (int code = 0; code <= 12; code++) {
+                xox_tunes[code].v = rand_int(-125, 109);
+                xox_weights_table[2][code] = code == 12 ? -100 : code == 8 ? -25 : code == 3 ? 100 : 0;
+            }
+            while (xox_move_count < 9 && !xox_check_win()) {
+                auto a = std::chrono::steady_clock::now();
+                xox_machine_move(xox_to_move);
+                worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+            }
+        }
+        wizards.push_back({"xox", worst});
     }
 
     {

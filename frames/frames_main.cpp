@@ -273,6 +273,8 @@ const frame_row frame_rows[] = {
     {"dom", game, "dom", 3},
     {"mancala", game, "mancala", 3},
     {"pawns", game, "pawns", 3},
+    {"tiler", reward, "xox", 40},
+    {"shower", reward, "chess", 40},
 };
 
 // Distinct colours of the frame, counted on a coarse grid.

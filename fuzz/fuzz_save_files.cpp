@@ -11,6 +11,9 @@
 #include "puzzles/swap.h"
 #include "games/senet.h"
 #include "puzzles/words.h"
+#include "games/xox.h"
+#include "games/xox_layout.h"
+#include "games/xox_tune.h"
 #include "world/title.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -50,6 +53,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     for (int i = 1; i <= words_count; i++) words_seed.push_back(i % 3 ? "0" : "1");
     puzzle_write_lines("words_seed.txt", words_seed);
     fuzz_copy_seed("words_seed.txt", "words");
+    std::vector<std::string> xox_seed;
+    for (int k = 1; k <= 10; k++)
+        for (int n : {k * 7 - 40, 497 + k, 238 + 36 * k, 11 - k}) xox_seed.push_back(std::to_string(n));
+    puzzle_write_lines("xox_seed.txt", xox_seed);
+    fuzz_copy_seed("xox_seed.txt", "xox");
     return 0;
 }
 
@@ -73,6 +81,21 @@ static void check_senet() {
     }
     if (senet_player_left != on_board[1] || senet_wizard_left != on_board[2]) std::abort();
     if (senet_player_left > 4 || senet_wizard_left > 4) std::abort();
+}
+
+// Whatever the tuning restore leaves is a tuning the screens can show.
+static void check_xox() {
+    xox_restore();
+    int seen[13] = {};
+    for (int p = 1; p <= 10; p++) {
+        int code = xox_tune_order[p];
+        if (code < 0 || code > 12 || seen[code]++) std::abort();
+    }
+    for (int code : xox_codes) {
+        const xox_tune_type& t = xox_tunes[code];
+        if (!seen[code] || t.v < xox_weight_min || t.v > xox_weight_max) std::abort();
+        if (t.x < xox_tile_x_min || t.x > xox_tile_x_max || t.y < xox_tile_y_min || t.y > xox_tile_y_max) std::abort();
+    }
 }
 
 static void check_code() {
@@ -137,5 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_hidden();
     fuzz_write(puzzle_save_path("words"), data, size);
     check_words();
+    fuzz_write(xox_save_path(), data, size);
+    check_xox();
     return 0;
 }

@@ -1,6 +1,5 @@
 // The top layer's tables: every screen the progress file may name has a row,
-// every puzzle and game of the world has a frame, and no stand-in screen is a
-// dead end.
+// and every puzzle and game of the world has a frame.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,31 +39,6 @@ TEST(app, every_puzzle_and_game_of_the_world_has_a_frame) {
         EXPECT_NE(app_game_frame(games[i].name.c_str()), nullptr) << games[i].name;
     EXPECT_EQ(app_puzzle_frame("nothing"), nullptr);
     EXPECT_EQ(app_game_frame(""), nullptr);
-}
-
-// Reward screens that are not built, and the xox machine's tuning screen,
-// show where the player is and leave on a right click: to where the reward
-// was started from, or to the walk when no way back is known.
-TEST(app, stand_in_screens_leave_on_a_right_click) {
-    const std::vector<std::string> stand_ins = {"shower", "tiler", "xox_tune"};
-    for (const std::string& back : {std::string("game_book"), std::string("")}) {
-        for (const std::string& screen : stand_ins) {
-            harness_start();
-            harness_give_character("Zelby");
-            program = "title";
-            harness_pass(2);   // the title's background
-            program = screen;
-            reward_return_program = back;
-            harness_pass(3);
-            uint32_t centre = harness_pixel(512, 384);
-            EXPECT_NE(centre & 0xffffff, harness_pixel(512, 200) & 0xffffff)
-                << screen << " shows no label over its backdrop";
-            harness_click(600, 400, 2);
-            harness_settle();
-            std::string expected = screen == "xox_tune" || back.empty() ? "scene" : back;
-            EXPECT_EQ(program, expected) << screen << " from " << (back.empty() ? "(nowhere)" : back);
-        }
-    }
 }
 
 }  // namespace

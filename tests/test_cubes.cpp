@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "harness.h"
+#include "puzzle_walk.h"
 #include "puzzles/cubes.h"
 #include "shell/flags.h"
+#include "shell/progress.h"
 #include "shell/tables.h"
+#include "puzzles/puzzle_frame.h"
 #include "world/scene_walk.h"
+#include "world/title.h"
 
 namespace {
 
@@ -164,4 +169,189 @@ TEST(cubes_rules, solved_needs_every_front_and_every_top_and_roll_all_rolls_each
     cubes_reset();
     EXPECT_EQ(cubes_is_solved(), 0);
     for (int c = 1; c <= 48; c++) EXPECT_EQ(cubes_top_fits(cubes_list[c].n, cubes_list[c].top), 1);
+}
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+
+// The shortest rolls that turn orientation `from` into `to`, found on a
+// model cube built from the ring table alone.
+std::vector<int> rolls_between(orientation from, orientation to) {
+    orientation scratch = of(48);
+    struct put_back {
+        orientation o;
+        ~put_back() { set_cube(48, o); }
+    } keep{scratch};
+    std::map<orientation, std::vector<int>> seen{{from, {}}};
+    std::vector<orientation> queue{from};
+    for (size_t i = 0; i < queue.size(); i++) {
+        orientation o = queue[i];
+        if (o == to) return seen[o];
+        for (int side = 1; side <= 4; side++) {
+            set_cube(48, o);
+            cubes_roll(48, side, 0);
+            orientation next = of(48);
+            if (seen.count(next)) continue;
+            seen[next] = seen[o];
+            seen[next].push_back(side);
+            queue.push_back(next);
+        }
+    }
+    return {};
+}
+
+// Where to click cube c to roll it towards a side: inside that triangle.
+std::pair<int, int> side_point(int c, int side) {
+    int x = cubes_list[c].x, y = cubes_list[c].y;
+    switch (side) {
+        case CUBES_LEFT: return {x + 12, y + 64};
+        case CUBES_BOTTOM: return {x + 64, y + 116};
+        case CUBES_RIGHT: return {x + 116, y + 64};
+        default: return {x + 64, y + 12};
+    }
+}
+
+struct cubes_screen : testing::Test {
+    void SetUp() override {
+        harness_start();
+        harness_give_character("tester");
+        cubes_faces[1][1] = nullptr;   // not loaded in this run
+        cubes_exit_scene = 0;
+        program = "scene";
+        harness_pass();
+    }
+    void click_side(int c, int side) {
+        auto [x, y] = side_point(c, side);
+        harness_click(x, y);
+        harness_settle();
+    }
+    // Rolls every cube but the first to cube 1's front and top, by clicks.
+    void solve_by_clicks() {
+        std::vector<std::pair<int, std::vector<int>>> plan;
+        for (int c = 2; c <= 48; c++) plan.push_back({c, rolls_between(of(c), of(1))});
+        for (auto& [c, sides] : plan)
+            for (int side : sides) click_side(c, side);
+    }
+    // The face pictures drawn: the middle of each cell shows the scene of
+    // its front face at that place.
+    void expect_cells_show_their_fronts(const std::vector<int>& cells) {
+        for (int c : cells) {
+            pixmap* pm = load_pixmap("scene/" + std::to_string(cubes_face_scenes[cubes_list[c].n]) + ".jpg");
+            int x = cubes_list[c].x + 40, y = cubes_list[c].y + 70;
+            uint32_t want = read_pixel(pm, x, y), got = harness_pixel(x, y);
+            free_pixmap(pm);
+            for (int shift : {16, 8, 0})
+                EXPECT_NEAR(int((got >> shift) & 255), int((want >> shift) & 255), 24) << "cube " << c;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(cubes_screen, a_cube_scene_opens_it_clicks_roll_and_the_solution_opens_scene_85) {
+    puzzle_name = "lights";
+    puzzle_mark_solved();   // so that leaving does not fall back to scene 34
+    walk_into_puzzle(35, "cubes");
+    harness_pass();
+    ASSERT_EQ(cubes_faces_loaded(), 1);
+    EXPECT_EQ(cubes_start_face, 3);   // scene 35 is the third face
+    EXPECT_EQ(cubes_is_solved(), 0);
+    harness_pass();
+    harness_shot("cubes_scrambled.png");
+    expect_cells_show_their_fronts({1, 2, 17, 30, 48});
+    // A click on cube 5's right triangle rolls it alone, as the rules say.
+    orientation five = of(5), six = of(6);
+    click_side(5, CUBES_RIGHT);
+    set_cube(47, five);
+    cubes_roll(47, CUBES_RIGHT, 0);
+    EXPECT_EQ(of(5), of(47));
+    EXPECT_EQ(of(6), six);
+    // Cube 1's bottom rolls it alone; its top rolls every cube.
+    orientation one = of(1), two = of(2);
+    click_side(1, CUBES_BOTTOM);
+    EXPECT_EQ(of(2), two);
+    EXPECT_NE(of(1), one);
+    click_side(1, CUBES_TOP);
+    EXPECT_NE(of(2), two);
+    solve_by_clicks();
+    EXPECT_EQ(cubes_is_solved(), 1);
+    EXPECT_EQ(puzzle_is_solved("cubes"), 1);
+    EXPECT_EQ(scenes[85].f, 86);
+    EXPECT_EQ(cubes_exit_scene, cubes_face_scenes[cubes_list[1].n]);
+    harness_move(1000, 700);
+    harness_pass(1100);   // the clue fades in over ten seconds
+    harness_shot("cubes_solved.png");
+    expect_cells_show_their_fronts({2, 8, 41});
+    uint32_t clue = harness_pixel(332 + 40, 246 + 40);
+    EXPECT_GT((clue >> 16) & 255, 180u) << "the parchment of the clue";
+    // Clicks no longer roll; a right click leaves to the scene the cubes show.
+    click_side(20, CUBES_LEFT);
+    EXPECT_EQ(cubes_is_solved(), 1);
+    int shown = cubes_exit_scene;
+    harness_click(500, 300, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, shown);
+}
+
+TEST_F(cubes_screen, before_lights_or_cubes_is_solved_leaving_goes_to_scene_34) {
+    walk_into_puzzle(9, "cubes");
+    harness_pass();
+    harness_click(500, 300, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, 34);
+}
+
+TEST_F(cubes_screen, a_board_left_with_esc_comes_back_after_a_restart) {
+    puzzle_name = "lights";
+    puzzle_mark_solved();   // the progress file is written from now on
+    walk_into_puzzle(17, "cubes");
+    harness_pass();
+    click_side(12, CUBES_TOP);
+    click_side(40, CUBES_LEFT);
+    std::vector<orientation> board;
+    for (int c = 1; c <= 48; c++) board.push_back(of(c));
+    harness_key(KEY_ESCAPE);
+    harness_key(KEY_ESCAPE);
+    EXPECT_EQ(harness_run_until_exit(), 0);
+    EXPECT_EQ(file_exists(puzzle_save_path("cubes")), 1);
+
+    std::string folder = harness_dir();
+    cubes_faces[1][1] = nullptr;
+    for (int c = 1; c <= 48; c++) set_cube(c, {0, 0});
+    harness_start_in(folder);
+    harness_give_character("tester");
+    load_progress();
+    leave_icons_screen();
+    ASSERT_EQ(program, "puzzle");
+    ASSERT_EQ(puzzle_name, "cubes");
+    harness_pass(2);
+    ASSERT_EQ(cubes_faces_loaded(), 1);
+    for (int c = 1; c <= 48; c++) EXPECT_EQ(of(c), board[c - 1]) << "cube " << c;
+    expect_cells_show_their_fronts({12, 40});
+}
+
+TEST_F(cubes_screen, a_roll_squeezes_the_old_face_out_in_three_frames_and_ends_on_the_new_one) {
+    walk_into_puzzle(49, "cubes");
+    harness_pass();
+    ASSERT_EQ(cubes_faces_loaded(), 1);
+    // One cube: three squeeze frames and the new face, each presented.
+    long flips = flip_count();
+    orientation before = of(20);
+    cubes_roll(20, CUBES_LEFT, 1);
+    EXPECT_EQ(flip_count() - flips, 4);
+    EXPECT_NE(of(20), before);
+    // Both buffers hold the new face at the end, so the next frame can't flicker.
+    pixmap* pm = load_pixmap("scene/" + std::to_string(cubes_face_scenes[cubes_list[20].n]) + ".jpg");
+    int x = cubes_list[20].x + 50, y = cubes_list[20].y + 70;
+    uint32_t want = read_pixel(pm, x, y);
+    free_pixmap(pm);
+    EXPECT_EQ(front_pixel(x, y) & 0xffffff, want & 0xffffff);
+    EXPECT_EQ(back_pixel(x, y) & 0xffffff, want & 0xffffff);
+    // Every cube at once: six presents in all.
+    flips = flip_count();
+    cubes_roll_all(CUBES_TOP, 0);
+    EXPECT_EQ(flip_count() - flips, 6);
 }

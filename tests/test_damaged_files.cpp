@@ -10,6 +10,9 @@
 #include "puzzles/cubes.h"
 #include "puzzles/hexagon2.h"
 #include "puzzles/oct.h"
+#include "games/xox.h"
+#include "games/xox_layout.h"
+#include "games/xox_tune.h"
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/code.h"
 #include "puzzles/hidden.h"
@@ -151,6 +154,10 @@ TEST(damaged_files, progress_file) {
             }
             EXPECT_GE(scene, 0);
             EXPECT_LT(scene, max_scenes);
+            for (int c = 0; c <= 12; c++) {
+                EXPECT_GE(xox_weights_table[1][c], xox_weight_min);
+                EXPECT_LE(xox_weights_table[1][c], xox_weight_max);
+            }
             for (int i = 1; i < max_games; i++) {
                 EXPECT_GE(games[i].wins, 0);
                 EXPECT_LE(games[i].wins, 4);
@@ -388,8 +395,33 @@ void senet_unload() {
     button_count = kept;
 }
 
+// The tiles are a tuning the screens can show: weights the scale gives,
+// places on the scale, a drawing order that holds every tile once.
+int xox_position_ok() {
+    int seen[13] = {};
+    for (int p = 1; p <= 10; p++) {
+        int code = xox_tune_order[p];
+        if (code < 0 || code > 12 || seen[code]++) return 0;
+    }
+    for (int code : xox_codes) {
+        const xox_tune_type& t = xox_tunes[code];
+        if (!seen[code] || t.v < xox_weight_min || t.v > xox_weight_max) return 0;
+        if (t.x < xox_tile_x_min || t.x > xox_tile_x_max || t.y < xox_tile_y_min || t.y > xox_tile_y_max) return 0;
+    }
+    return 1;
+}
+
+// A new run in which the tuning screen has been open (so the file is
+// written) and the game reads the tiles again.
+void xox_unload() {
+    if (!xox_tune_bgd_img) xox_tune_load();
+    xox_empty_img = nullptr;
+    xox_tiles_read = 0;
+}
+
 const game_save_case game_save_cases[] = {
     {"senet", senet_unload, senet_position_ok, senet_save_path},
+    {"xox", xox_unload, xox_position_ok, xox_save_path},
 };
 
 TEST(damaged_files, game_save_files) {

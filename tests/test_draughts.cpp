@@ -366,6 +366,13 @@ TEST_F(draughts, played_from_scene_60_to_four_wins_starts_the_fractal_zoom) {
     harness_pass();
     EXPECT_EQ(program, "mandel");
     EXPECT_EQ(reward_return_program, "game");
+    // The rules page leads to the picture tutorial.
+    program = "how_to_play";
+    game_name = "draughts";
+    harness_pass();
+    harness_click(500, 400);
+    harness_settle();
+    EXPECT_EQ(program, "tute");
 }
 
 TEST_F(draughts, the_screen_shows_pieces_the_selection_and_green_targets) {

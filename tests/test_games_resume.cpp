@@ -23,6 +23,7 @@ TEST(games_resume, a_game_saved_in_resumes_on_its_own_screen) {
         {"senet", 76, 512, 300, 0, "images/senet/bgd.png"},
         {"bs", 80, 1010, 300, 0x800000, nullptr},
         {"boxes", 87, 5, 5, 0x500000, nullptr},
+        {"xox", 62, 10, 10, 0, "images/xox/empty.png"},
         {"dom", 14, 20, 740, 0, "images/dom/bgd.png"},
         {"mancala", 93, 500, 20, 0, "images/mancala/bgd.png"},
         {"draughts", 60, 5, 5, 0, "images/draughts/empty.png"},

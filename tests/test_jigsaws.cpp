@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "harness.h"
+#include "puzzle_walk.h"
 #include "puzzles/hexagon2.h"
 #include "puzzles/oct.h"
+#include "puzzles/puzzle_frame.h"
 #include "shell/flags.h"
 #include "shell/progress.h"
 #include "shell/tables.h"
@@ -400,4 +402,159 @@ TEST_F(jigsaw_board, hexagon2_plays_its_reveal_when_the_last_glow_ends) {
     pixmap* want = load_pixmap("scene/4.jpg");
     EXPECT_EQ(front_pixel(512, 384) & 0xffffff, read_pixel(want, 512, 384) & 0xffffff);
     free_pixmap(want);
+}
+
+// ---------------------------------------------------------------- the screens entered from the walk
+
+namespace {
+
+struct jigsaw_screen : testing::Test {
+    void SetUp() override {
+        harness_start();
+        harness_give_character("tester");
+        for (jigsaw_type* j : {&oct_jigsaw, &hexagon2_jigsaw}) j->built = 0;   // not loaded in this run
+        program = "scene";
+        harness_pass();
+    }
+    static bool on_icon(int x, int y) {
+        return x >= player_icon.x1 - 2 && x <= player_icon.x2 + 2 && y >= player_icon.y1 - 2 && y <= player_icon.y2 + 2;
+    }
+    // A screen point inside piece p as it lies now, away from the corner icon.
+    static std::pair<int, int> point_on(const jigsaw_type& j, int p) {
+        const piece_type& piece = j.pieces[p];
+        int w = picture_width(piece.img), h = picture_height(piece.img);
+        for (int dy = 0; dy < h / 2; dy += 3)
+            for (int dx = 0; dx < w / 2; dx += 3)
+                for (auto [u, v] : {std::pair{w / 2 + dx, h / 2 + dy}, {w / 2 - dx, h / 2 - dy}})
+                    if (picture_alpha_at(piece.img, u, v) && !on_icon(piece.x + u, piece.y + v))
+                        return {piece.x + u, piece.y + v};
+        return {-1, -1};
+    }
+    // Picks up the topmost piece and carries it home, as a player drags it.
+    static int carry_topmost_home(jigsaw_type& j) {
+        int p = j.order[j.count];
+        auto [x, y] = point_on(j, p);
+        EXPECT_GE(x, 0) << "piece " << p;
+        harness_click(x, y);
+        harness_settle();
+        EXPECT_EQ(j.drag_piece, p);
+        int gx = j.grab_dx, gy = j.grab_dy;
+        harness_move(j.pieces[p].x0 + gx + 7, j.pieces[p].y0 + gy - 5);   // not quite home
+        harness_settle();
+        harness_click(j.pieces[p].x0 + gx + 7, j.pieces[p].y0 + gy - 5);
+        harness_settle();
+        EXPECT_EQ(j.drag_piece, 0);
+        EXPECT_EQ(j.pieces[p].locked, 1) << "piece " << p;
+        return p;
+    }
+    static void open_and_end_the_flight(jigsaw_type& j, int own_scene) {
+        walk_into_puzzle(own_scene, j.name);
+        harness_pass();
+        ASSERT_EQ(j.built, 1);
+        ASSERT_EQ(j.shattering, 1);
+        harness_pass(20);
+        harness_shot(j.name + "_flight.png");
+        // A click over the corner icon ends the flight and opens no menu.
+        harness_click((player_icon.x1 + player_icon.x2) / 2, (player_icon.y1 + player_icon.y2) / 2);
+        harness_settle();
+        EXPECT_EQ(j.shattering, 0);
+        EXPECT_EQ(program, "puzzle");
+        harness_pass();
+        harness_shot(j.name + "_scattered.png");
+    }
+};
+
+}  // namespace
+
+TEST_F(jigsaw_screen, scene_18_opens_the_oct_and_dragging_every_piece_home_opens_scene_5s_left_way) {
+    int from = 0;
+    {
+        int key = 0;
+        from = walk_neighbour_of(18, key);
+    }
+    open_and_end_the_flight(oct_jigsaw, 18);
+    // While a piece is held, a click over the corner icon drops it.
+    auto [x, y] = point_on(oct_jigsaw, oct_jigsaw.order[32]);
+    harness_click(x, y);
+    harness_settle();
+    ASSERT_NE(oct_jigsaw.drag_piece, 0);
+    harness_move((player_icon.x1 + player_icon.x2) / 2, (player_icon.y1 + player_icon.y2) / 2);
+    harness_settle();
+    harness_shot("oct_held.png");
+    harness_click((player_icon.x1 + player_icon.x2) / 2, (player_icon.y1 + player_icon.y2) / 2);
+    harness_settle();
+    EXPECT_EQ(program, "puzzle");
+    EXPECT_EQ(oct_jigsaw.drag_piece, 0);
+    for (int n = 0; n < 32 && !oct_is_solved(); n++) {
+        carry_topmost_home(oct_jigsaw);
+        if (n == 0) harness_shot("oct_glow.png");
+    }
+    EXPECT_EQ(oct_is_solved(), 1);
+    EXPECT_EQ(puzzle_is_solved("oct"), 1);
+    EXPECT_EQ(scenes[5].l, 6);
+    EXPECT_EQ(oct_jigsaw.playing, 0);
+    harness_move(1000, 740);
+    harness_pass(1100);   // the clue fades in over ten seconds
+    harness_shot("oct_solved.png");
+    uint32_t clue = harness_pixel(332 + 40, 246 + 40);
+    EXPECT_GT((clue >> 16) & 255, 180u) << "the parchment of the clue";
+    harness_click(500, 700, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, from);
+}
+
+TEST_F(jigsaw_screen, scene_4_opens_the_hexagon2_and_the_last_glow_reveals_the_scene) {
+    open_and_end_the_flight(hexagon2_jigsaw, 4);
+    int last = 0;
+    while (!hexagon2_is_solved()) last = carry_topmost_home(hexagon2_jigsaw);
+    EXPECT_NE(last, 0);
+    EXPECT_EQ(program, "puzzle");   // the last piece still glows
+    EXPECT_NE(hexagon2_jigsaw.flash_piece, 0);
+    for (int i = 0; i < 100 && program == "puzzle"; i++) harness_pass();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, 4);
+    EXPECT_EQ(puzzle_is_solved("hexagon2"), 1);
+    harness_pass(2);
+    harness_shot("hexagon2_revealed.png");
+    program = "scene";
+    go_to_scene(4);
+    EXPECT_EQ(program, "scene") << "solved, scene 4 no longer opens it";
+}
+
+TEST_F(jigsaw_screen, boards_left_with_esc_come_back_after_a_restart_without_a_flight) {
+    puzzle_name = "lights";
+    puzzle_mark_solved();   // the progress file is written from now on
+    for (auto [j, own] : {std::pair{&oct_jigsaw, 18}, {&hexagon2_jigsaw, 4}}) {
+        SCOPED_TRACE(j->name);
+        open_and_end_the_flight(*j, own);
+        carry_topmost_home(*j);
+        carry_topmost_home(*j);
+        jigsaw_type before = *j;
+        harness_key(KEY_ESCAPE);
+        harness_key(KEY_ESCAPE);
+        EXPECT_EQ(harness_run_until_exit(), 0);
+        EXPECT_EQ(file_exists(puzzle_save_path(j->name)), 1);
+
+        std::string folder = harness_dir();
+        oct_jigsaw.built = hexagon2_jigsaw.built = 0;
+        harness_start_in(folder);
+        harness_give_character("tester");
+        load_progress();
+        leave_icons_screen();
+        ASSERT_EQ(program, "puzzle");
+        ASSERT_EQ(puzzle_name, j->name);
+        harness_pass(2);
+        ASSERT_EQ(j->built, 1);
+        EXPECT_EQ(j->shattering, 0);
+        for (int i = 1; i <= j->count; i++) {
+            EXPECT_EQ(j->pieces[i].x, before.pieces[i].x) << i;
+            EXPECT_EQ(j->pieces[i].y, before.pieces[i].y) << i;
+            EXPECT_EQ(j->pieces[i].locked, before.pieces[i].locked) << i;
+            EXPECT_EQ(j->order[i], before.order[i]) << i;
+        }
+        harness_shot(j->name + "_resumed.png");
+        harness_click(500, 700, 2);
+        harness_settle();
+    }
 }

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "harness.h"
+#include "puzzle_walk.h"
 #include "puzzles/pairs.h"
 #include "shell/buttons.h"
 #include "shell/flags.h"
+#include "shell/progress.h"
 #include "shell/tables.h"
+#include "world/puzzle_book.h"
 #include "world/scene_walk.h"
 
 namespace {
@@ -179,4 +182,85 @@ TEST_F(pairs_board, faces_are_the_top_left_of_each_scene_at_a_quarter) {
     uint32_t source = read_pixel(scene80, 80 + 2, 80 + 2);
     for (int shift : {16, 8, 0}) EXPECT_NEAR(int((drawn >> shift) & 255), int((source >> shift) & 255), 40);
     free_pixmap(scene80);
+}
+
+// ---------------------------------------------------------------- the screen entered from the walk
+
+namespace {
+
+struct pairs_screen : testing::Test {
+    void SetUp() override {
+        harness_start();
+        harness_give_character("Mivvel");
+        program = "scene";
+        harness_pass();
+    }
+    static int place_of(int value) {
+        for (int p = 1; p <= 16; p++)
+            if (pairs_deck[p] == value) return p;
+        return 0;
+    }
+    // Clicks low on the card, clear of the corner icon.
+    static void click_card(int p) {
+        harness_click(pairs_card_x(p) + 190, pairs_card_y(p) + 150);
+        harness_settle();
+    }
+};
+
+}  // namespace
+
+TEST_F(pairs_screen, scene_38_opens_it_a_perfect_game_reveals_the_scene) {
+    walk_into_puzzle(38, "pairs");
+    harness_pass();
+    ASSERT_NE(pairs_first_img(), nullptr);
+    harness_shot("pairs_backs.png");
+    // Each back carries the player's picture in its middle.
+    uint32_t back = harness_pixel(pairs_card_x(1) + 20, pairs_card_y(1) + 20);
+    uint32_t middle = harness_pixel(pairs_card_x(1) + 127, pairs_card_y(1) + 95);
+    EXPECT_NE(middle & 0xffffff, harness_pixel(pairs_card_x(1) + 127 - 55, pairs_card_y(1) + 95) & 0xffffff);
+    EXPECT_NE(middle & 0xffffff, back & 0xffffff);
+    // The backs carry the player's picture; a turned card shows its scene.
+    click_card(place_of(1));
+    harness_pass();
+    harness_shot("pairs_one_up.png");
+    for (int k = 1; k <= 8; k++) {
+        if (k > 1) click_card(place_of(2 * k - 1));
+        click_card(place_of(2 * k));
+        EXPECT_EQ(pairs_state, 2) << "pair " << k;
+        harness_pass(110);   // the match shows for two seconds, then goes
+    }
+    EXPECT_EQ(pairs_clicks, 16);
+    EXPECT_EQ(puzzle_is_solved("pairs"), 1);
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, 38);
+    harness_pass();
+    pixmap* want = load_pixmap("scene/38.jpg");
+    uint32_t got = harness_pixel(512, 300) & 0xffffff, expect = read_pixel(want, 512, 300) & 0xffffff;
+    free_pixmap(want);
+    EXPECT_EQ(got, expect) << "the walk shows scene 38 again";
+    // Solved, scene 38 no longer opens it.
+    program = "scene";
+    go_to_scene(38);
+    EXPECT_EQ(program, "scene");
+}
+
+TEST_F(pairs_screen, from_the_book_it_deals_again_and_leaves_to_39_or_to_37_once_the_cubes_are_solved) {
+    for (int cubes_solved : {0, 1}) {
+        SCOPED_TRACE(cubes_solved);
+        puzzles[puzzle_row_of("cubes")].solved = cubes_solved;
+        puzzles[puzzle_row_of("pairs")].found = 1;
+        program = "puzzle_book";
+        harness_pass();
+        harness_click(puzzle_book_cell_x(8) + 100, puzzle_book_cell_y(8) + 100);
+        harness_settle();
+        ASSERT_EQ(program, "puzzle");
+        ASSERT_EQ(puzzle_name, "pairs");
+        EXPECT_EQ(pairs_clicks, 0);
+        click_card(1);
+        EXPECT_EQ(pairs_clicks, 1);
+        harness_click(500, 100, 2);
+        harness_settle();
+        EXPECT_EQ(program, "scene");
+        EXPECT_EQ(scene, cubes_solved ? 37 : 39);
+    }
 }

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "harness.h"
+#include "puzzle_walk.h"
 #include "puzzles/queens.h"
 #include "world/anims.h"
 #include "shell/flags.h"
+#include "shell/progress.h"
 #include "shell/tables.h"
+#include "world/puzzle_book.h"
 #include "world/scene_walk.h"
 
 namespace {
@@ -116,4 +119,106 @@ TEST(queens_rules, random_clicks_never_leave_two_queens_attacking_and_six_solve)
         for (int i = 1; i <= 6; i++) click_square(i, cols[i - 1]);
         EXPECT_EQ(queens_count, 6);
     }
+}
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+
+struct queens_screen : testing::Test {
+    void SetUp() override {
+        harness_start();
+        harness_give_character("tester");
+        program = "scene";
+        harness_pass();
+    }
+    void click_square_on_screen(int i, int j) {
+        harness_click(queens_x0 + 65 * (j - 1) + 32, queens_y0 + 65 * (i - 1) + 32);
+        harness_settle();
+    }
+};
+
+// A queen's red robe is drawn at the square's middle, a little below it.
+bool queen_shown(int i, int j) {
+    uint32_t p = harness_pixel(queens_x0 + 65 * (j - 1) + 32, queens_y0 + 65 * (i - 1) + 40);
+    return ((p >> 16) & 255) > 150 && ((p >> 8) & 255) < 90;
+}
+
+}  // namespace
+
+TEST_F(queens_screen, the_walk_opens_it_six_queens_raise_the_ladder_and_open_the_way_on) {
+    int from = walk_into_puzzle(3, "queens");
+    harness_pass();
+    harness_shot("queens_empty.png");
+    EXPECT_FALSE(queen_shown(1, 2));
+    // Six queens that never attack, placed by clicks.
+    const int cols[6] = {2, 4, 6, 1, 3, 5};
+    for (int i = 1; i <= 5; i++) {
+        click_square_on_screen(i, cols[i - 1]);
+        EXPECT_TRUE(queen_shown(i, cols[i - 1])) << "row " << i;
+    }
+    harness_shot("queens_five.png");
+    EXPECT_EQ(puzzle_is_solved("queens"), 0);
+    click_square_on_screen(6, cols[5]);
+    EXPECT_EQ(program, "anim");   // the ladder rises
+    EXPECT_EQ(puzzle_is_solved("queens"), 1);
+    EXPECT_EQ(overlay_is_visible(2), 1);
+    EXPECT_EQ(scenes[3].f, 2);
+    for (int i = 0; i < 2000 && program == "anim"; i++) harness_pass();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, 3);
+    EXPECT_EQ(overlay_is_visible(3), 1);
+    // The way forward now leads to scene 2, and scene 3 no longer opens the puzzle.
+    harness_key(KEY_UP);
+    harness_drain();
+    for (int i = 0; i < 100 && scene != 2; i++) harness_pass();
+    EXPECT_EQ(scene, 2);
+    go_to_scene(3);
+    EXPECT_EQ(program, "scene");
+    (void)from;
+}
+
+TEST_F(queens_screen, leaving_goes_back_where_it_came_from_or_to_25_from_the_book) {
+    int from = walk_into_puzzle(3, "queens");
+    harness_pass();
+    click_square_on_screen(2, 2);
+    harness_click(100, 700, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, from);
+    // Back in: the same board.
+    go_to_scene(3);
+    harness_pass();
+    EXPECT_EQ(queens_count, 1);
+    EXPECT_TRUE(queen_shown(2, 2));
+    // From the book the board is emptied and the way out is scene 25.
+    puzzles[puzzle_row_of("queens")].found = 1;
+    program = "puzzle_book";
+    harness_pass();
+    harness_click(puzzle_book_cell_x(4) + 100, puzzle_book_cell_y(4) + 100);
+    harness_settle();
+    EXPECT_EQ(program, "puzzle");
+    EXPECT_EQ(puzzle_name, "queens");
+    EXPECT_EQ(queens_count, 0);
+    harness_click(100, 700, 2);
+    harness_settle();
+    EXPECT_EQ(scene, 25);
+}
+
+TEST_F(queens_screen, coming_back_with_six_queens_standing_makes_the_change_again) {
+    walk_into_puzzle(3, "queens");
+    harness_pass();
+    const int cols[6] = {3, 6, 2, 5, 1, 4};
+    for (int i = 1; i <= 6; i++) {
+        queens_grid[i][cols[i - 1]].piece = 1;
+    }
+    queens_count = 6;
+    overlay_hide(2);
+    overlay_hide(3);
+    scenes[3].f = 0;
+    harness_pass();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(overlay_is_visible(2), 1);
+    EXPECT_EQ(overlay_is_visible(3), 1);
+    EXPECT_EQ(scenes[3].f, 2);
 }

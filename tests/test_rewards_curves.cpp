@@ -6,15 +6,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "harness.h"
 #include "rewards/hg.h"
 #include "rewards/oval.h"
 #include "rewards/pursuit.h"
+#include "rewards/shower.h"
 #include "rewards/swirl.h"
+#include "rewards/tiler.h"
 #include "rewards/reward.h"
+#include "shell/progress.h"
 #include "shell/tables.h"
+#include "world/title.h"
 #include "world/game_book.h"
 
 namespace {
@@ -303,6 +308,156 @@ TEST_F(reward_curves, oval_from_the_game_book_draws_its_mandala_and_keeps_it_bet
     EXPECT_GE(changed, 4);
     harness_pass(200);
     leave_to_book("oval");
+}
+
+// ---------------------------------------------------------------- mirror tiles
+
+TEST_F(reward_curves, tiler_window_turns_at_the_margins_and_stays_inside) {
+    struct {
+        const char* what;
+        int x, y, dx, dy;
+        int lo_x, hi_x, want_y, want_dx, want_dy;
+    } cases[] = {
+        {"diagonal in the middle", 500, 400, 1, 1, 501, 501, 401, 1, 1},
+        {"the right margin turns and may jump back", 853, 300, 1, -1, 851, 853, 299, -1, -1},
+        {"the left margin likewise", 94, 300, -1, 1, 94, 96, 301, 1, 1},
+        {"the bottom margin only turns", 300, 671, 1, 1, 301, 301, 671, 1, -1},
+        {"the top margin only turns", 300, 25, -1, -1, 299, 299, 25, -1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int trial = 0; trial < 30; trial++) {
+            tiler_x = c.x, tiler_y = c.y, tiler_dx = c.dx, tiler_dy = c.dy;
+            tiler_move();
+            EXPECT_GE(tiler_x, c.lo_x);
+            EXPECT_LE(tiler_x, c.hi_x);
+            EXPECT_EQ(tiler_y, c.want_y);
+            EXPECT_EQ(tiler_dx, c.want_dx);
+            EXPECT_EQ(tiler_dy, c.want_dy);
+        }
+    }
+}
+
+TEST_F(reward_curves, tiler_from_the_game_book_tiles_mirrored_blocks_and_goes_on_where_it_was_left) {
+    enter_from_book("xox", "tiler");
+    harness_pass(30);
+    // Every 256 x 192 block is the window's view and its three mirror images.
+    int mismatches = 0, checked = 0;
+    for (int y = 3; y < 96; y += 7)
+        for (int x = 5; x < 128; x += 9) {
+            const uint32_t p = harness_pixel(256 + x, 192 + y) & 0xFFFFFF;
+            mismatches += (harness_pixel(256 + 255 - x, 192 + y) & 0xFFFFFF) != p;
+            mismatches += (harness_pixel(256 + x, 192 + 191 - y) & 0xFFFFFF) != p;
+            mismatches += (harness_pixel(256 + 255 - x, 192 + 191 - y) & 0xFFFFFF) != p;
+            mismatches += (harness_pixel(768 + x, 576 + y) & 0xFFFFFF) != p;   // and the blocks repeat
+            checked += 4;
+        }
+    EXPECT_EQ(mismatches, 0) << "of " << checked;
+    EXPECT_GT(count_pixels(0, 0, 1024, 768, 16, saturated), 100) << "the picture's colours";
+    harness_click(300, 300);   // taken, without effect
+    harness_settle();
+    EXPECT_EQ(program, "tiler");
+    EXPECT_EQ(left_click, 0);
+    const int x = tiler_x, y = tiler_y;
+    leave_to_book("tiler");
+    enter_from_book("xox", "tiler");
+    EXPECT_LE(std::abs(tiler_x - x), 3) << "the window carries on";
+    EXPECT_LE(std::abs(tiler_y - y), 1);
+    harness_pass(200);
+    EXPECT_GE(tiler_x, 94);
+    EXPECT_LE(tiler_x, 853);
+    leave_to_book("tiler");
+}
+
+// ---------------------------------------------------------------- character shower
+
+TEST_F(reward_curves, shower_bursts_spread_round_and_fall_out_at_the_sides_and_bottom) {
+    shower_list.clear();
+    shower_count = 0;
+    shower_spawn_burst();
+    const int k = shower_count;
+    ASSERT_GE(k, 10);
+    ASSERT_LE(k, 20);
+    EXPECT_EQ(int(shower_list.size()), k);
+    const shower_type first = shower_list.front();
+    for (const shower_type& s : shower_list) {
+        EXPECT_EQ(s.x, first.x);
+        EXPECT_EQ(s.img_n, first.img_n) << "one kind a burst";
+        const float speed = std::sqrt(s.xs * s.xs + s.ys * s.ys);
+        EXPECT_GE(speed, 5.99f);
+        EXPECT_LE(speed, 8.01f);
+    }
+    // One leaving left, right, bottom; one thrown up far above the top stays.
+    shower_list.clear();
+    shower_count = 4;
+    shower_list.push_back({-16.5f, 300, -1, 0, 0, 0});
+    shower_list.push_back({1040.5f, 300, 1, 0, 0, 0});
+    shower_list.push_back({500, 792.99f, 0, 1, 0, 0});
+    shower_list.push_back({500, -400, 0, -8, 0, 0});
+    shower_congrats_alpha = 1;
+    shower_step();
+    EXPECT_EQ(shower_count, 1);
+    ASSERT_EQ(shower_list.size(), 1u);
+    EXPECT_FLOAT_EQ(shower_list.front().y, -408);
+    EXPECT_FLOAT_EQ(shower_list.front().ys, -7.94f);
+    EXPECT_FLOAT_EQ(shower_congrats_alpha, 0.999f);
+}
+
+bool not_black(uint32_t c) { return c != 0; }
+
+TEST_F(reward_curves, shower_from_the_game_book_throws_characters_and_empties_on_leaving) {
+    enter_from_book("chess", "shower");
+    harness_pass(1);
+    EXPECT_GT(shower_count, 0);
+    EXPECT_GT(shower_congrats_alpha, 0.99f);
+    harness_pass(30);
+    EXPECT_GE(shower_count, 50) << "bursts until fifty fly";
+    EXPECT_EQ(shower_count, int(shower_list.size()));
+    EXPECT_GT(count_pixels(0, 0, 1024, 700, 8, not_black), 200) << "characters and the congratulations";
+    for (const shower_type& s : shower_list) EXPECT_LE(s.frame, 19.01f);
+    harness_click(300, 300);
+    harness_pass(300);
+    for (const shower_type& s : shower_list) EXPECT_GT(s.y, -2000);
+    EXPECT_LT(shower_congrats_alpha, 1.0f);
+    leave_to_book("shower");
+    EXPECT_TRUE(shower_list.empty());
+    EXPECT_EQ(shower_count, 0);
+    enter_from_book("chess", "shower");
+    EXPECT_GT(shower_congrats_alpha, 0.99f) << "a new visit shows the picture again";
+    harness_pass(2);
+    leave_to_book("shower");
+}
+
+// A progress file saved inside one of these rewards resumes into the
+// reward, which draws and leaves to where it was started from.
+TEST_F(reward_curves, a_progress_file_saved_inside_each_resumes_into_a_working_reward) {
+    const struct {
+        const char* game;
+        const char* screen;
+    } cases[] = {{"senet", "pursuit"}, {"bs", "swirl"}, {"fn", "hg"},
+                 {"chess", "shower"},  {"xox", "tiler"}, {"alpha", "oval"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        harness_start();
+        harness_give_character("Drune");
+        harness_make_progress("Drune");
+        enter_from_book(c.game, c.screen);
+        harness_pass(10);
+        save_progress();
+        harness_start_in(harness_dir());
+        harness_give_character("Drune");
+        load_progress();
+        leave_icons_screen();
+        ASSERT_EQ(program, c.screen);
+        harness_pass(60);
+        std::set<uint32_t> colours;
+        for (int y = 10; y < 740; y += 24)
+            for (int x = 10; x < 1024; x += 24) colours.insert(harness_pixel(x, y) & 0xF0F0F0);
+        EXPECT_GT(colours.size(), 6u) << "the reward draws";
+        harness_click(500, 400, 2);
+        harness_settle();
+        EXPECT_EQ(program, "game_book");
+    }
 }
 
 }  // namespace

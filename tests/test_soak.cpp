@@ -162,7 +162,8 @@ std::string hand_made_progress(soak_rng& r) {
 }
 
 // The puzzles whose screens are built, for the jumps.
-const char* const soak_puzzles[] = {"lights", "swap", "coins", "code", "seq", "soma", "sums", "words", "tunes", "hidden"};
+const char* const soak_puzzles[] = {"lights", "swap",   "coins",    "code",    "seq",   "soma",  "sums",  "words",
+                                    "cubes",  "oct",    "queens",   "hexagon2", "colours", "pairs", "tunes", "hidden"};
 
 // Set by a jump: the character to pick once the program has started again.
 int pick_after_restart = 0;
@@ -194,6 +195,7 @@ void teleport(soak_rng& r) {
                 "chess",
                 "boxes",
                 "alpha",
+                "xox",
                 "dom",
                 "draughts",
                 "mancala",
@@ -204,6 +206,7 @@ void teleport(soak_rng& r) {
             game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
         }
         program = "game";
+        if (game_name == "xox" && r.chance(50)) program = "xox_tune";   // as its spot opens it
         break;
     case 3:   // a puzzle as its scene opens it
         return_program = "scene";
@@ -217,7 +220,9 @@ void teleport(soak_rng& r) {
     case 5:   // a mastered game's reward, as the game book replays it
         reward_return_program = "game_book";
         {
-            static const char* const rewarded[] = {"cans", "nim2d", "dom", "mancala", "draughts", "cards", "pawns", "links", "fn", "senet", "bs", "alpha"};
+            static const char* const rewarded[] = {"cans",  "nim2d", "dom",   "mancala", "draughts",
+                                                   "cards", "pawns", "links", "fn",      "senet",
+                                                   "bs",    "alpha", "xox",   "chess"};
             game_name = rewarded[r.range(1, int(sizeof rewarded / sizeof rewarded[0])) - 1];
         }
         start_reward();

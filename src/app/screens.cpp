@@ -1,23 +1,21 @@
 // The screen tables and the hook tables of the whole game.
 //
-// How a screen joins:
+// How a screen's rows read:
 //  1. Its own header and .cpp under src/puzzles/, src/games/ or src/rewards/
-//     (shaped like games/nim2d.h); include its header below.
-//  2. Replace its one stand-in row here: in puzzle_table, game_table or
-//     screen_rows, put its frame function where not_built_* stands (a reward
-//     that the main loop follows with the caption gets a small wrapper, as
-//     kaleid_screen does). Keep every table's order.
-//  3. Fill its hook rows in app_fill_hooks below, where a comment names it:
-//     its puzzle book rule, its saver, its reward entry reset, the walk's
-//     questions it answers, its keys in key_rows. Each owner has its own lines,
-//     so that screens joining at the same time touch different lines.
-//  4. When no row points at not_built_* any more, src/app/not_built.* goes.
+//     (shaped like games/nim2d.h); its header is included below.
+//  2. Its row in puzzle_table, game_table or screen_rows names its frame
+//     function (a reward that the main loop follows with the caption has a
+//     small wrapper, as kaleid_screen does). Every table keeps its order.
+//  3. Its hook rows in app_fill_hooks below: its puzzle book rule, its saver,
+//     its reward entry reset, the walk's questions it answers, its keys in
+//     key_rows. Each owner has its own lines.
 #include "app/app.h"
-#include "app/not_built.h"
 #include "games/alpha.h"
 #include "games/boxes.h"
 #include "games/dom.h"
 #include "games/mancala.h"
+#include "games/xox.h"
+#include "games/xox_tune.h"
 #include "games/cans.h"
 #include "games/cards.h"
 #include "games/chess.h"
@@ -52,8 +50,10 @@
 #include "rewards/mandel.h"
 #include "rewards/oval2.h"
 #include "rewards/pattern.h"
+#include "rewards/shower.h"
 #include "rewards/sier.h"
 #include "rewards/swirl.h"
+#include "rewards/tiler.h"
 #include "rewards/turtle.h"
 #include "rewards/reward.h"
 #include "shell/buttons.h"
@@ -114,7 +114,7 @@ const named_frame game_table[] = {
     {"fn", fn_frame},
     {"chess", chess_frame},
     {"boxes", boxes_frame},
-    {"xox", not_built_game_frame},
+    {"xox", xox_frame},
     {"alpha", alpha_frame},
     {"dom", dom_frame},
     {"draughts", draughts_frame},
@@ -190,6 +190,11 @@ void intro_screen() {
     player_icon_update();
 }
 
+void xox_tune_screen() {
+    xox_tune_frame();
+    player_icon_update();
+}
+
 void kaleid_screen() {
     kaleid_frame();
     reward_draw_caption();
@@ -221,6 +226,11 @@ void oval2_screen() {
 }
 
 // The caption goes once the points are plotted.
+void tiler_screen() {
+    tiler_frame();
+    reward_draw_caption();
+}
+
 void oval_screen() {
     oval_frame();
     reward_draw_caption();
@@ -253,7 +263,7 @@ const screen_row screen_rows[] = {
     {"hg", hg_frame},
     {"swirl", swirl_frame},
     {"pursuit", pursuit_frame},
-    {"shower", not_built_reward_frame},
+    {"shower", shower_frame},
     {"tute", tute_frame},
     {"chess_movie", chess_movie_frame},
     {"chess_crossfade", chess_crossfade_frame},
@@ -263,8 +273,8 @@ const screen_row screen_rows[] = {
     {"mancala_magic", mancala_magic_screen},
     {"mandel", mandel_screen},
     {"batik", batik_screen},
-    {"tiler", not_built_reward_frame},
-    {"xox_tune", not_built_screen_frame},
+    {"tiler", tiler_screen},
+    {"xox_tune", xox_tune_screen},
     {"oval", oval_screen},
     {"pattern", pattern_screen},
     {"oval2", oval2_screen},
@@ -317,12 +327,15 @@ static void (*const state_resets[])() = {
     progress_reset_state, title_reset_state, scene_walk_reset_state, pages_reset_state, menu_reset_state,
     game_book_reset_state, puzzle_book_reset_state, reward_reset_state,
     // puzzles
-    lights_reset_state, cubes_reset_state, queens_reset_state, colours_reset_state, pairs_reset_state,
+    lights_reset_state, cubes_reset_state, oct_reset_state, queens_reset_state, hexagon2_reset_state,
+    colours_reset_state, pairs_reset_state,
     swap_reset_state, coins_reset_state, code_reset_state,
     // games
-    nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state,
+    nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state, dom_reset_state,
+    mancala_reset_state,
     // rewards
-    kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state,
+    kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state, tiler_reset_state,
+    shower_reset_state,
     mandel_reset_state, oval2_reset_state, pattern_reset_state, sier_reset_state, turtle_reset_state,
 };
 
@@ -404,11 +417,11 @@ void app_fill_hooks() {
 
     // ---- games (saver)
     saver("senet", senet_save);
-    // xox: saver("xox", xox_save)
+    saver("xox", xox_save);
 
     // ---- rewards (what starting each resets)
     entry_reset("senet", [] { pursuit_state = 0; });
     entry_reset("fn", [] { hg_state = 0; });
-    // shower: entry_reset("chess", [] { shower_congrats_alpha = 1; });
+    entry_reset("chess", [] { shower_congrats_alpha = 1; });
     entry_reset("links", [] { sier_state = 0; });
 }

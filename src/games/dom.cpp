@@ -192,3 +192,14 @@ void dom_frame() {
         dom_state = 0;
     }
 }
+
+void dom_reset_state() {
+    for (auto& row : dom_board)
+        for (auto& v : row) v = {};
+    dom_size = dom_next_size = 3;
+    for (auto& v : dom_counts) v = {};
+    dom_state = dom_result_done = dom_reward_started = 0;
+    dom_x0 = dom_y0 = 0;
+    dom_bgd_img = dom_h_img = dom_v_img = dom_frame_img = nullptr;
+    for (auto& v : dom_frame_imgs) v = {};
+}

@@ -44,3 +44,7 @@ int dom_wizard_move();
 int dom_result();
 // The board size that a win count gives, kept to the boards there are.
 int dom_size_for(int wins);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void dom_reset_state();

@@ -492,3 +492,24 @@ void mancala_frame() {
     game_check_leave("mancala");
     mancala_draw();
 }
+
+void mancala_reset_state() {
+    mancala_x0 = 98;
+    mancala_y0 = 342;
+    mancala_dish_dx = 119;
+    mancala_row_dy = 111;
+    mancala_lift = 140;
+    mancala_hop_ticks = 40;
+    mancala_tick_ms = 2;
+    mancala_cross = 2 * (111 + 140);
+    for (auto& v : mancala_balls) v = {};
+    for (auto& v : mancala_dish_x) v = {};
+    for (auto& v : mancala_dish_y) v = {};
+    mancala_bgd_img = mancala_top_img = mancala_ball_img = mancala_shadow_img = nullptr;
+    mancala_dish_img = mancala_dish2_img = mancala_dishw_img = nullptr;
+    mancala_state = 0;
+    mancala_last_dish = 1;
+    mancala_wizard_dish = mancala_capture_dish = mancala_capture_ticks = 0;
+    mancala_last_ms = 0;
+    mancala_reward_started = 0;
+}

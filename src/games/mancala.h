@@ -73,3 +73,7 @@ int mancala_dish_count(int d);
 int mancala_balls_moving();
 int mancala_game_over();
 int mancala_side_empty(int side);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void mancala_reset_state();

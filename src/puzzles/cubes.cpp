@@ -239,7 +239,7 @@ static void cubes_first_solution() {
 static int cubes_leave_scene() {
     if (!puzzle_is_solved("cubes") && !puzzle_is_solved("lights")) return 34;
     if (cubes_exit_scene != 0) return cubes_exit_scene;
-    if (return_program == "scene") return previous_scene;
+    if (return_program == "scene" && scene_exists(previous_scene)) return previous_scene;   // as puzzle_exit_scene
     return cubes_book_exits[rand_int(1, 6)];
 }
 

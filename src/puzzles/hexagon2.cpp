@@ -73,3 +73,5 @@ void hexagon2_frame() {
     jigsaw_frame(hexagon2_jigsaw);
     puzzle_leave("hexagon2");
 }
+
+void hexagon2_reset_state() { hexagon2_jigsaw = hexagon2_make(); }

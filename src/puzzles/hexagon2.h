@@ -10,6 +10,8 @@
 extern jigsaw_type hexagon2_jigsaw;
 
 void hexagon2_frame();
+// Every global back at its value at program start (a new run in the same process).
+void hexagon2_reset_state();
 void hexagon2_load();
 void hexagon2_reset();
 void hexagon2_start_shatter();

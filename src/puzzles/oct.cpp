@@ -75,3 +75,8 @@ void oct_frame() {
     jigsaw_frame(oct_jigsaw);
     puzzle_leave("oct");
 }
+
+void oct_reset_state() {
+    oct_jigsaw = oct_make();
+    oct_clue_img = nullptr;
+}

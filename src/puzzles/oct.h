@@ -10,6 +10,8 @@ extern jigsaw_type oct_jigsaw;
 extern picture* oct_clue_img;
 
 void oct_frame();
+// Every global back at its value at program start (a new run in the same process).
+void oct_reset_state();
 void oct_load();
 void oct_reset();
 void oct_start_shatter();

@@ -81,7 +81,9 @@ void puzzle_step_clue(const std::string& name, picture* clue_img) {
 int puzzle_exit_scene(const std::string& name) {
     const puzzle_rule_type& row = puzzle_rule(name);
     if (row.exit_scene != 0) return row.exit_scene;
-    if (return_program == "scene") return previous_scene;
+    // A resumed game can stand in a puzzle with no scene before it (a damaged
+    // progress line): leaving then takes the book's way out, not scene 0.
+    if (return_program == "scene" && scene_exists(previous_scene)) return previous_scene;
     if (name == "pairs" && puzzle_is_solved("cubes")) return 37;
     return row.book_exit_scene;
 }

@@ -218,7 +218,20 @@ void load_progress() {
         cards_wins_experienced = clamp(number(47), 0, 4);
         cards_wins_novice = clamp(number(48), 0, 4);
         cards_novice_part = clamp(number(49), 1, 4);
-        for (int c = 0; c <= 12; c++) xox_weights_table[1][c] = number(50 + c);
+        // The tuned weights are taken only when every one is a whole number
+        // the tuning scale can give.
+        int weights_ok = 1;
+        for (int c = 0; c <= 12; c++) {
+            std::string t = trim(line[50 + c]);
+            int whole = !t.empty() && t.size() <= 5;
+            for (size_t k = (t.size() > 1 && t[0] == '-') ? 1 : 0; whole && k < t.size(); k++)
+                whole = t[k] >= '0' && t[k] <= '9';
+            int w = whole ? number(50 + c) : 0;
+            if (!whole || w < xox_weight_min || w > xox_weight_max) weights_ok = 0;
+            xox_weights_table[1][c] = w;
+        }
+        if (!weights_ok)
+            for (int c = 0; c <= 12; c++) xox_weights_table[1][c] = 0;
         // A sequence is either answered (1) or not; anything else counts as not.
         for (int s = 1; s <= 9; s++) seq_state[s] = number(62 + s) == 1 ? 1 : 0;
     }

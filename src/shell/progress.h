@@ -28,6 +28,9 @@ extern int cards_wins_experienced;   // line 47, 0
 extern int cards_wins_novice;        // line 48, 0
 extern int cards_novice_part;        // line 49, 1
 extern int xox_weights_table[3][13]; // rows 1 and 2, codes 0..12; row 1 on lines 50..62
+// The weights the noughts-and-crosses tuning scale can give; a row 1 read
+// with any other value (or no whole number) counts as all 0.
+constexpr int xox_weight_min = -125, xox_weight_max = 109;
 extern int seq_state[10];            // sequences 1..9 on lines 63..71
 
 // Writes the file when "lights" or "cubes" is solved, then always runs the

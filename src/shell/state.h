@@ -74,7 +74,7 @@ extern picture* wizard_img;
 extern picture* probe_img;
 extern picture* triangle_img;
 // The title background, loaded by the title screen and drawn behind the books,
-// the character choice, the movies and the rewards' stand-in.
+// the character choice and the movies.
 extern picture* title_bgd_img;
 extern font* font_text;
 extern font* font_main;
