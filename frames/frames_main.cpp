@@ -246,6 +246,8 @@ const frame_row frame_rows[] = {
     {"pursuit", reward, "senet", 60},
     {"swirl", reward, "bs", 40},
     {"oval", reward, "alpha", 40},
+    {"tiler", reward, "xox", 40},
+    {"shower", reward, "chess", 40},
     {"batik", reward, "dom", 120},
     {"mancala_magic", reward, "mancala", 150},
     {"mandel", reward, "draughts", 300},
