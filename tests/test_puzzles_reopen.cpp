@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "app/app.h"
 #include "harness.h"
 #include "puzzle_walk.h"
 #include "puzzles/colours.h"
@@ -86,7 +85,6 @@ TEST(puzzles_reopen, the_book_opens_each_on_its_own_screen_after_its_reset_rule)
         open_from_the_book(bc.name);
         harness_pass(2);
         EXPECT_EQ(bc.loaded(), 1);
-        EXPECT_NE(app_puzzle_frame(bc.name.c_str()), nullptr);
         leave();
         // Loaded and played: the book's rule.
         bc.solve();
@@ -115,9 +113,17 @@ TEST(puzzles_reopen, the_book_opens_each_on_its_own_screen_after_its_reset_rule)
 TEST(puzzles_reopen, a_progress_file_saved_inside_a_puzzle_reopens_its_own_screen) {
     struct inside_case {
         const char* name;
-        int scene;   // where the player stands
+        int scene;            // where the player stands
+        int (*loaded)();      // the puzzle's own screen has loaded its board
     };
-    const inside_case cases[] = {{"cubes", 43}, {"oct", 18}, {"queens", 3}, {"hexagon2", 4}, {"colours", 42}, {"pairs", 38}};
+    const inside_case cases[] = {
+        {"cubes", 43, cubes_faces_loaded},
+        {"oct", 18, oct_pieces_built},
+        {"queens", 3, [] { return int(queens_grid_img != nullptr); }},
+        {"hexagon2", 4, hexagon2_pieces_built},
+        {"colours", 42, [] { return int(colours_bgd_img != nullptr); }},
+        {"pairs", 38, [] { return int(pairs_first_img() != nullptr); }},
+    };
     for (const inside_case& ic : cases) {
         SCOPED_TRACE(ic.name);
         harness_start();
@@ -142,7 +148,7 @@ TEST(puzzles_reopen, a_progress_file_saved_inside_a_puzzle_reopens_its_own_scree
         ASSERT_EQ(puzzle_name, ic.name);
         harness_pass(3);
         EXPECT_EQ(program, "puzzle");
-        EXPECT_NE(app_puzzle_frame(ic.name), nullptr);
+        EXPECT_EQ(ic.loaded(), 1);
         harness_click(600, 740, 2);
         harness_settle();
         EXPECT_EQ(program, "scene");

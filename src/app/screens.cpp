@@ -299,7 +299,7 @@ const screen_key_row key_rows[] = {
 // ---------------------------------------------------------------- hook rows
 
 void rule(const char* name, int (*loaded)(), void (*load)(), int (*solved)(), void (*reset)()) {
-    puzzle_rule_type* r = puzzle_book_rule(name);
+    puzzle_book_rule_type* r = puzzle_book_rule(name);
     r->loaded = loaded;
     r->load = load;
     r->solved = solved;
