@@ -274,6 +274,7 @@ const frame_row frame_rows[] = {
     {"boxes", game, "boxes", 30},
     {"dom", game, "dom", 3},
     {"mancala", game, "mancala", 3},
+    {"cards", game, "cards", 3},
     {"pawns", game, "pawns", 3},
     {"tiler", reward, "xox", 40},
     {"shower", reward, "chess", 40},

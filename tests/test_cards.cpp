@@ -450,4 +450,27 @@ TEST_F(cards_screen, damaged_progress_values_are_clamped) {
     EXPECT_EQ(cards_novice_part, 4);
 }
 
+TEST_F(cards_screen, the_fourth_win_starts_the_reward_once_and_the_next_reset_counts_again) {
+    enter(1);
+    // Three won hands before; the fourth is recorded as play records it.
+    cards_wins_experienced = 3;
+    games[game_index].wins = 3;
+    cards_tricks_player = 13;
+    cards_tricks_wizard = 0;
+    cards_wins_experienced = cards_wins_experienced + 1;
+    game_record_win();
+    cards_over = 1;
+    ASSERT_EQ(games[game_index].wins, 4);
+    harness_pass();
+    EXPECT_EQ(program, "pattern");
+    EXPECT_EQ(cards_reward_started, 1);
+    EXPECT_EQ(reward_return_program, "game");
+    program = reward_return_program;
+    harness_pass(2);
+    EXPECT_EQ(program, "game") << "no second reward";
+    cards_reset();
+    EXPECT_EQ(cards_wins_experienced, 0);
+    EXPECT_EQ(games[game_index].wins, 0);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "harness.h"
 #include "shell/flags.h"
+#include "shell/helpers.h"
 #include "puzzles/puzzle_frame.h"
 #include "world/scene_walk.h"
 
@@ -61,7 +62,7 @@ TEST(puzzle_frame, integer_lines_are_whole_decimal_numbers) {
     for (const int_case& ic : cases) {
         SCOPED_TRACE(ic.text);
         int v = -99;
-        EXPECT_EQ(puzzle_parse_int(ic.text, v), ic.ok);
+        EXPECT_EQ(parse_whole_number(ic.text, v), ic.ok);
         if (ic.ok) EXPECT_EQ(v, ic.value);
     }
 }

@@ -400,3 +400,28 @@ void bs_frame() {
     if (left_click) bs_click();
     game_check_leave("bs");
 }
+
+void bs_reset_state() {
+    for (auto& row : bs_solution)
+        for (auto& v : row) v = {};
+    for (auto& row : bs_occupied)
+        for (auto& v : row) v = {};
+    for (auto& row : bs_grid)
+        for (auto& v : row) v = {};
+    for (auto& row : bs_locked)
+        for (auto& v : row) v = {};
+    for (auto& v : bs_row_targets) v = {};
+    for (auto& v : bs_col_targets) v = {};
+    for (auto& v : bs_row_counts) v = {};
+    for (auto& v : bs_col_counts) v = {};
+    for (auto& v : bs_given_rows) v = {};
+    for (auto& v : bs_given_cols) v = {};
+    for (auto& v : bs_fleet_found) v = {};
+    bs_selected = 8;
+    bs_errors = 0;
+    for (auto& v : bs_tile_imgs) v = {};
+    for (auto& v : bs_found_tile_imgs) v = {};
+    for (auto& v : bs_fleet_imgs) v = {};
+    bs_frame_img = bs_found_img = nullptr;
+    bs_reward_started = 0;
+}

@@ -49,3 +49,7 @@ int bs_is_given(int row, int col);
 int bs_is_solved();
 int bs_row_complete(int row);
 int bs_col_complete(int col);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void bs_reset_state();

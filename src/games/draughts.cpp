@@ -361,3 +361,24 @@ void draughts_frame() {
     draughts_draw();
     game_check_leave("draughts");
 }
+
+void draughts_reset_state() {
+    draughts_board_img = nullptr;
+    for (auto& row : draughts_board)
+        for (auto& v : row) v = {};
+    for (auto& row : draughts_piece_imgs)
+        for (auto& v : row) v = {};
+    for (auto& v : draughts_squares) v = {};
+    for (auto& v : draughts_greens) v = {};
+    for (auto& v : draughts_spot_x) v = {};
+    for (auto& v : draughts_spot_y) v = {};
+    draughts_spot_img = nullptr;
+    for (auto& row : draughts_targets)
+        for (auto& v : row) v = {};
+    for (auto& v : draughts_target_count) v = {};
+    for (auto& row : draughts_saved_boards)
+        for (auto& v : row) v = {};
+    draughts_selected = 0;
+    draughts_state = 0;
+    draughts_reward_started = 0;
+}

@@ -63,3 +63,7 @@ int draughts_square_col(int n);
 int draughts_square_number(int row, int col);
 int draughts_owner(int kind);
 int draughts_opponent(int kind);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void draughts_reset_state();

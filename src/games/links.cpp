@@ -151,3 +151,14 @@ void links_frame() {
         }
     }
 }
+
+void links_reset_state() {
+    for (auto& row : links_grid)
+        for (auto& v : row) v = {};
+    links_end_row = links_end_col = 1;
+    links_player_turn = 1;
+    links_wait_start = links_wait_ms = 0;
+    for (auto& v : links_imgs) v = {};
+    links_tree_img = nullptr;
+    links_reward_started = 0;
+}

@@ -30,3 +30,7 @@ int links_try_trap(int row, int col);
 void links_extend(int row, int col);
 // 1 when the end has no empty neighbour.
 int links_trapped();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void links_reset_state();

@@ -336,18 +336,6 @@ void senet_save() {
     }
 }
 
-// A whole decimal number, blanks around it allowed.
-static int senet_parse(const std::string& line, int& value) {
-    std::string t = trim(line);
-    if (t.empty() || t.size() > 6) return 0;
-    size_t k = t[0] == '-' ? 1 : 0;
-    if (k == t.size()) return 0;
-    for (size_t j = k; j < t.size(); j++)
-        if (t[j] < '0' || t[j] > '9') return 0;
-    value = std::stoi(t);
-    return 1;
-}
-
 int senet_restore() {
     text_file* f = open_read(senet_save_path());
     if (!f) return 0;
@@ -357,7 +345,7 @@ int senet_restore() {
         std::string line = read_line(f);
         if (file_eof(f) && line.empty()) break;
         int n = 0;
-        ok = senet_parse(line, n) && v.size() < 33;
+        ok = parse_whole_number(line, n) && v.size() < 33;
         v.push_back(n);
     }
     close_file(f);

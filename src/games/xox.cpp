@@ -103,18 +103,6 @@ int xox_check_win() {
 
 std::string xox_save_path() { return user_dir + player_icon.name + "_xox.txt"; }
 
-// A whole decimal number, blanks around it allowed.
-static int xox_parse(const std::string& line, int& value) {
-    std::string t = trim(line);
-    if (t.empty() || t.size() > 6) return 0;
-    size_t k = t[0] == '-' ? 1 : 0;
-    if (k == t.size()) return 0;
-    for (size_t j = k; j < t.size(); j++)
-        if (t[j] < '0' || t[j] > '9') return 0;
-    value = to_int(t);
-    return 1;
-}
-
 // The file's 40 numbers when they make a tuning the screen can show: weights
 // the scale can give, tiles where the scale can put them, and the ten z a
 // permutation of 1 to 10. Anything else counts as no file.
@@ -126,7 +114,7 @@ static int xox_read_file(std::vector<int>& v) {
         std::string line = read_line(f);
         if (file_eof(f) && line.empty()) break;
         int n = 0;
-        ok = v.size() < 40 && xox_parse(line, n);
+        ok = v.size() < 40 && parse_whole_number(line, n);
         v.push_back(n);
     }
     close_file(f);

@@ -156,7 +156,8 @@ int hidden_restore() {
     // a visible target wanted, every name a plain name whose picture loads;
     // anything else counts as no file.
     int found = 0, wanted = 0, count = 0;
-    if (!puzzle_parse_int(lines[1], found) || !puzzle_parse_int(lines[2], wanted) || !puzzle_parse_int(lines[3], count))
+    if (!parse_whole_number(lines[1], found) || !parse_whole_number(lines[2], wanted) ||
+        !parse_whole_number(lines[3], count))
         return 0;
     if (count != hidden_count || found < 0 || found >= hidden_targets) return 0;
     if (wanted < hidden_first_target || wanted > hidden_count) return 0;
@@ -165,8 +166,8 @@ int hidden_restore() {
     for (int i = 1; i <= hidden_count; i++) {
         hidden_type& o = read[i];
         o.name = lines[4 * i];
-        if (!hidden_plain_name(o.name) || !puzzle_parse_int(lines[4 * i + 1], o.x) ||
-            !puzzle_parse_int(lines[4 * i + 2], o.y) || !puzzle_parse_int(lines[4 * i + 3], o.visible))
+        if (!hidden_plain_name(o.name) || !parse_whole_number(lines[4 * i + 1], o.x) ||
+            !parse_whole_number(lines[4 * i + 2], o.y) || !parse_whole_number(lines[4 * i + 3], o.visible))
             return 0;
         if (o.visible != 0 && o.visible != 1) return 0;
         if (i >= hidden_first_target && !o.visible) hidden_targets_found++;

@@ -153,31 +153,12 @@ int puzzle_read_lines(const std::string& path, int count, std::vector<std::strin
     return 1;
 }
 
-int puzzle_parse_int(const std::string& text, int& value) {
-    size_t i = 0, n = text.size();
-    while (i < n && (text[i] == ' ' || text[i] == '\t')) i++;
-    while (n > i && (text[n - 1] == ' ' || text[n - 1] == '\t')) n--;
-    int negative = 0;
-    if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    if (i >= n) return 0;
-    long long v = 0;
-    for (; i < n; i++) {
-        if (text[i] < '0' || text[i] > '9') return 0;
-        v = v * 10 + (text[i] - '0');
-        if (v > (long long)INT_MAX + 1) return 0;
-    }
-    if (negative) v = -v;
-    if (v > INT_MAX || v < INT_MIN) return 0;
-    value = int(v);
-    return 1;
-}
-
 int puzzle_read_ints(const std::string& path, int count, std::vector<int>& values) {
     std::vector<std::string> lines;
     if (!puzzle_read_lines(path, count, lines)) return 0;
     std::vector<int> read(count + 1, 0);
     for (int i = 1; i <= count; i++)
-        if (!puzzle_parse_int(lines[i], read[i])) return 0;
+        if (!parse_whole_number(lines[i], read[i])) return 0;
     values = read;
     return 1;
 }

@@ -90,8 +90,6 @@ int puzzle_read_lines(const std::string& path, int count, std::vector<std::strin
 // As puzzle_read_lines, and every line must be a decimal integer: values[1..count].
 int puzzle_read_ints(const std::string& path, int count, std::vector<int>& values);
 
-// 1 when the whole text is a decimal integer that fits an int (blanks around it allowed).
-int puzzle_parse_int(const std::string& text, int& value);
 
 // Checks on values[first..last] of a save file.
 int puzzle_values_in_range(const std::vector<int>& values, int first, int last, int lo, int hi);

@@ -1,6 +1,8 @@
 // Shared drawing, mouse and number helpers.
 #include "shell/helpers.h"
 
+#include <climits>
+
 #include <cmath>
 #include <cstdio>
 
@@ -247,4 +249,23 @@ void load_rainbow(int n) {
 void helpers_reset_state() {
     rainbow_pixmap = nullptr;
     for (int i = 0; i < 23; i++) palette_r[i] = palette_g[i] = palette_b[i] = 0;
+}
+
+int parse_whole_number(const std::string& text, int& value) {
+    size_t i = 0, n = text.size();
+    while (i < n && (text[i] == ' ' || text[i] == '\t')) i++;
+    while (n > i && (text[n - 1] == ' ' || text[n - 1] == '\t')) n--;
+    int negative = 0;
+    if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i >= n) return 0;
+    long long v = 0;
+    for (; i < n; i++) {
+        if (text[i] < '0' || text[i] > '9') return 0;
+        v = v * 10 + (text[i] - '0');
+        if (v > (long long)INT_MAX + 1) return 0;
+    }
+    if (negative) v = -v;
+    if (v > INT_MAX || v < INT_MIN) return 0;
+    value = int(v);
+    return 1;
 }

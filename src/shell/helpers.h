@@ -48,6 +48,10 @@ void load_rainbow(int n);
 extern pixmap* rainbow_pixmap;
 extern uint8_t palette_r[23], palette_g[23], palette_b[23];
 
+// 1 when the whole text is a decimal integer that fits an int (blanks around
+// it allowed): what every reader of a saved file takes as a number.
+int parse_whole_number(const std::string& text, int& value);
+
 // Exit status of fatal_error.
 constexpr int fatal_exit_code = 3;
 

@@ -222,12 +222,8 @@ void load_progress() {
         // the tuning scale can give.
         int weights_ok = 1;
         for (int c = 0; c <= 12; c++) {
-            std::string t = trim(line[50 + c]);
-            int whole = !t.empty() && t.size() <= 5;
-            for (size_t k = (t.size() > 1 && t[0] == '-') ? 1 : 0; whole && k < t.size(); k++)
-                whole = t[k] >= '0' && t[k] <= '9';
-            int w = whole ? number(50 + c) : 0;
-            if (!whole || w < xox_weight_min || w > xox_weight_max) weights_ok = 0;
+            int w = 0;
+            if (!parse_whole_number(line[50 + c], w) || w < xox_weight_min || w > xox_weight_max) weights_ok = 0;
             xox_weights_table[1][c] = w;
         }
         if (!weights_ok)

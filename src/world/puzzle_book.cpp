@@ -53,7 +53,7 @@ void puzzle_book_draw() {
 int puzzle_book_sums_all_targets() { return sums_found == "11111111"; }
 
 // The rules themselves; the top layer fills each puzzle's functions.
-puzzle_rule_type puzzle_book_rules[17] = {
+puzzle_book_rule_type puzzle_book_rules[17] = {
     {},
     {"lights", 1, RESET_ALWAYS},
     {"cubes", 0, RESET_IF_SOLVED},
@@ -73,7 +73,7 @@ puzzle_rule_type puzzle_book_rules[17] = {
     {"seq", 1, RESET_ALWAYS},
 };
 
-puzzle_rule_type* puzzle_book_rule(const std::string& name) {
+puzzle_book_rule_type* puzzle_book_rule(const std::string& name) {
     for (int n = 1; n <= 16; n++)
         if (name == puzzle_book_rules[n].name) return &puzzle_book_rules[n];
     return nullptr;
@@ -81,7 +81,7 @@ puzzle_rule_type* puzzle_book_rule(const std::string& name) {
 
 void puzzle_book_apply_rule(const std::string& name) {
     for (int n = 1; n <= 16; n++) {
-        const puzzle_rule_type& r = puzzle_book_rules[n];
+        const puzzle_book_rule_type& r = puzzle_book_rules[n];
         if (name != r.name) continue;
         // A puzzle not built has no functions: not loaded, not solved,
         // nothing to load or reset.

@@ -33,7 +33,9 @@ enum puzzle_reset_rule {
 // The four functions are the puzzle's own, filled by the top layer at
 // start-up; null ones (a puzzle not built) mean not loaded, not solved,
 // nothing to load or reset.
-struct puzzle_rule_type {
+// Named apart from the puzzles' own rule rows (puzzles/puzzle_frame.h): two types
+// of one name in one program would break the one-definition rule.
+struct puzzle_book_rule_type {
     const char* name = "";
     int load_here = 0;
     int reset_when = 0;
@@ -43,9 +45,9 @@ struct puzzle_rule_type {
     void (*reset)() = nullptr;
 };
 // Rows 1..16 in the order of the puzzles table.
-extern puzzle_rule_type puzzle_book_rules[17];
+extern puzzle_book_rule_type puzzle_book_rules[17];
 // The row of the named puzzle, null for none.
-puzzle_rule_type* puzzle_book_rule(const std::string& name);
+puzzle_book_rule_type* puzzle_book_rule(const std::string& name);
 // The sums puzzle's "done" test, which the book makes on sums_found.
 int puzzle_book_sums_all_targets();
 // The load and reset rule of the named puzzle alone.
