@@ -156,3 +156,28 @@ TEST_F(drawing_helpers, curtain_reveal_runs_every_row_and_forgets_an_earlier_pre
 }
 
 }  // namespace
+
+namespace {
+
+// The bar runs from the first point to the second in every direction: the
+// rotation must turn the way the screen's y axis points.
+TEST_F(drawing_helpers, thick_line_runs_towards_its_end_point) {
+    struct c {
+        int x2, y2;
+    };
+    const c cases[] = {{700, 400}, {300, 400}, {500, 600}, {500, 200}, {650, 550}, {350, 250}};
+    for (const c& k : cases) {
+        SCOPED_TRACE(testing::Message() << "to " << k.x2 << "," << k.y2);
+        set_clear_color(0, 0, 0);
+        cls();
+        set_color(255, 255, 255);
+        draw_thick_line(500, 400, k.x2, k.y2, 6, 0);
+        flip();
+        int mx = (500 + k.x2) / 2, my = (400 + k.y2) / 2;
+        int ox = 500 - (k.x2 - 500) / 2, oy = 400 - (k.y2 - 400) / 2;
+        EXPECT_GT(harness_pixel(mx, my) & 0xff, 0xc0u) << "halfway along the line";
+        EXPECT_EQ(harness_pixel(ox, oy) & 0xffffff, 0u) << "behind its start";
+    }
+}
+
+}  // namespace
