@@ -1,9 +1,13 @@
 // The shared number, grid, mouse and drawing helpers.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "harness.h"
 #include "shell/helpers.h"
+#include "shell/sound.h"
 
 namespace {
 
@@ -178,6 +182,49 @@ TEST_F(drawing_helpers, thick_line_runs_towards_its_end_point) {
         EXPECT_GT(harness_pixel(mx, my) & 0xff, 0xc0u) << "halfway along the line";
         EXPECT_EQ(harness_pixel(ox, oy) & 0xffffff, 0u) << "behind its start";
     }
+}
+
+}  // namespace
+
+namespace {
+
+int stopped_channel = 0;
+
+// A left press while the reveal runs skips the rest of it: the whole picture
+// is left for the caller and the music that went with it stops.
+TEST_F(drawing_helpers, a_click_during_the_curtain_reveal_ends_it_and_stops_the_music) {
+    sound_backend_type saved = sound_backend;
+    sound_backend.playing = [](int) { return 1; };
+    sound_backend.stop = [](int ch) { stopped_channel = ch; };
+    stopped_channel = 0;
+    music_channel = 7;
+
+    // The press comes from outside while the reveal polls for it; a press
+    // made before the reveal forgets pending presses does not count, so
+    // they come again and again until it is over.
+    std::atomic<bool> done{false};
+    std::thread presser([&done] {
+        while (!done) {
+            platform_inject_button(1, 1, 500, 400);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    long flips = flip_count();
+    curtain_reveal("scene/4.jpg");
+    done = true;
+    presser.join();
+    sound_backend = saved;
+    music_channel = 0;
+
+    EXPECT_LT(flip_count() - flips, 768) << "the press ended the reveal early";
+    EXPECT_EQ(stopped_channel, 7) << "the music stopped";
+    flip();
+    pixmap* want = load_pixmap("scene/4.jpg");
+    ASSERT_NE(want, nullptr);
+    for (auto [x, y] : {std::pair{10, 10}, {512, 384}, {1000, 760}, {300, 0}})
+        EXPECT_EQ(harness_pixel(x, y) & 0xffffff, read_pixel(want, x, y) & 0xffffff) << x << "," << y;
+    free_pixmap(want);
+    platform_reset_input();
 }
 
 }  // namespace
