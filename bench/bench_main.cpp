@@ -2,13 +2,18 @@
 // for a fixed number of passes, idle and with the mouse moving, and prints
 // the CPU cost of a pass against a floor measured in the same run.
 //
-//   quillora-bench [--passes N] [--csv FILE]
+//   quillora-bench [--passes N] [--csv FILE] [--only TEXT] [--slow MS]
+//
+// --only times the floor and the screens whose name holds TEXT, then stops
+// (no Wizards, no memory walk, no table file): for comparing one row.
+// --slow MS prints every timed pass slower than MS, to find which pass it is.
 #include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -46,6 +51,7 @@
 namespace {
 
 const auto process_start = std::chrono::steady_clock::now();
+double slow_ms = 0;   // --slow
 
 double cpu_ms() {
     timespec ts;
@@ -73,6 +79,9 @@ stats measure(int passes, bool moving, const std::function<void()>& before_pass)
         if (before_pass) before_pass();
         main_pass();
         t.push_back(cpu_ms() - a);
+        if (slow_ms > 0 && t.back() > slow_ms)
+            std::printf("  slow pass %d of %s: %.3f ms (now in %s)\n", i + 1, moving ? "mouse moving" : "idle", t.back(),
+                        program.c_str());
     }
     std::sort(t.begin(), t.end());
     return {t[t.size() / 2], t.back()};
@@ -131,9 +140,12 @@ struct screen_case {
 int main(int argc, char** argv) {
     int passes = 200;
     std::string csv = "bench.csv";
+    std::string only;
     for (int i = 1; i < argc; i++) {
         if (!std::strcmp(argv[i], "--passes") && i + 1 < argc) passes = std::max(10, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--csv") && i + 1 < argc) csv = argv[++i];
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+        else if (!std::strcmp(argv[i], "--slow") && i + 1 < argc) slow_ms = std::atof(argv[++i]);
     }
     // The harness runs in a temporary folder of its own: the table's path is
     // taken from where the benchmark was started.
@@ -235,6 +247,7 @@ int main(int argc, char** argv) {
         {"alpha crossfade", [] { alpha_crossfading = 0; program = "alpha_crossfade"; }, nullptr},
     };
     for (const screen_case& s : screens) {
+        if (!only.empty() && std::string(s.name).find(only) == std::string::npos) continue;
         for (bool moving : {false, true}) {
             s.setup();
             double a = cpu_ms();
@@ -247,6 +260,14 @@ int main(int argc, char** argv) {
             });
             rows.push_back({s.name, moving ? "mouse moving" : "idle", st.median, st.worst, first});
         }
+    }
+
+    if (!only.empty()) {
+        std::printf("%-34s %-13s %10s %10s %10s %8s\n", "screen", "input", "median ms", "worst ms", "first ms", "x floor");
+        for (const row& r : rows)
+            std::printf("%-34s %-13s %10.3f %10.3f %10.3f %8.2f\n", r.screen.c_str(), r.input.c_str(), r.median, r.worst,
+                        r.first, floor.median > 0 ? r.median / floor.median : 0.0);
+        return 0;
     }
 
     // Peak memory after a walk through every scene.
