@@ -461,6 +461,38 @@ TEST(platform_pictures, grab_picture_keeps_alpha_copy_and_clips_to_screen) {
     free_pixmap(pm);
 }
 
+TEST(platform_pictures, bounds_hold_every_pixel_that_is_not_a_hole) {
+    open_screen();
+    std::string dir = harness_temp_folder();
+    const struct {
+        const char* what;
+        std::vector<std::string> map;
+        int flags;
+        int x, y, w, h;
+    } cases[] = {
+        {"holes round a shape", {".....", "..#..", ".#r..", "....."}, PIC_MASKED, 1, 1, 2, 2},
+        {"one pixel in a corner", {"...", "...", "..r"}, PIC_MASKED, 2, 2, 1, 1},
+        {"all holes", {"...", "..."}, PIC_MASKED, 0, 0, 0, 0},
+        {"opaque: the whole frame", {"...", ".#."}, 0, 0, 0, 3, 2},
+    };
+    for (const auto& c : cases) {
+        picture* p = load_picture(bmp_from_map(dir, "b.bmp", c.map), c.flags);
+        ASSERT_NE(p, nullptr) << c.what;
+        int x = -1, y = -1, w = -1, h = -1;
+        picture_bounds(p, 0, x, y, w, h);
+        EXPECT_EQ(x, c.x) << c.what;
+        EXPECT_EQ(y, c.y) << c.what;
+        EXPECT_EQ(w, c.w) << c.what;
+        EXPECT_EQ(h, c.h) << c.what;
+        picture_bounds(p, 1, x, y, w, h);
+        EXPECT_EQ(w, 0) << c.what << ": no such frame";
+        free_picture(p);
+    }
+    int x = -1, y = -1, w = -1, h = -1;
+    picture_bounds(nullptr, 0, x, y, w, h);
+    EXPECT_EQ(w + h, 0);
+}
+
 TEST(platform_pictures, draw_picture_rect_draws_only_the_part) {
     open_screen();
     std::string dir = harness_temp_folder();
@@ -496,6 +528,56 @@ TEST(platform_pictures, pixel_buffers_read_write_and_grab) {
     pixmap* h = grab_pixmap(500, 500, 1, 1);
     EXPECT_EQ(read_pixel(h, 0, 0), 0xFF010203u);
     EXPECT_EQ(create_pixmap(0, 5), nullptr);
+}
+
+// Building layers on the CPU must give the pixels the renderer gives when
+// the same pictures are drawn one by one, clipped where they leave the buffer.
+TEST(platform_pictures, blending_into_a_pixel_buffer_matches_drawing_the_picture) {
+    open_screen();
+    seed_rnd(11);
+    const int bw = 64, bh = 48, sw = 40, sh = 30;
+    pixmap* bg = create_pixmap(bw, bh);
+    pixmap* src = create_pixmap(sw, sh);
+    for (int i = 0; i < bw * bh; i++) pixmap_pixels(bg)[i] = 0xFF000000u | uint32_t(rand_int(0, 0xFFFFFF));
+    for (int i = 0; i < sw * sh; i++) {
+        uint32_t a = uint32_t(i % 7 == 0 ? 0 : i % 7 == 1 ? 255 : rand_int(0, 255));
+        pixmap_pixels(src)[i] = (a << 24) | uint32_t(rand_int(0, 0xFFFFFF));
+    }
+    picture* pic = picture_from_pixmap(src, PIC_FILTERED);
+    const struct {
+        int r, g, b;
+        float alpha;
+        int x, y;   // where the source goes in the buffer
+    } cases[] = {{255, 0, 0, 1, 10, 8},   {0, 255, 0, 1, 3, 2},   {0, 0, 255, 1, 20, 15},
+                 {10, 200, 30, 1, 0, 0},  {255, 0, 0, 0.5f, 12, 5}, {90, 90, 255, 0.25f, -7, 25},
+                 {0, 255, 0, 1, 40, -12}, {255, 255, 255, 0.5f, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.r << "," << c.g << "," << c.b << " alpha " << c.alpha << " at " << c.x
+                                        << "," << c.y);
+        set_blend(BLEND_SOLID);
+        set_color(255, 255, 255);
+        set_alpha(1);
+        draw_pixmap(bg, 100, 100);
+        set_blend(BLEND_ALPHA);
+        set_color(c.r, c.g, c.b);
+        set_alpha(c.alpha);
+        draw_picture(pic, float(100 + c.x), float(100 + c.y));
+        pixmap* mixed = create_pixmap(bw, bh);
+        std::copy(pixmap_pixels(bg), pixmap_pixels(bg) + bw * bh, pixmap_pixels(mixed));
+        blend_pixmap(mixed, src, c.x, c.y);
+        pixmap* drawn = grab_pixmap(100, 100, bw, bh);
+        int differ = 0;
+        for (int i = 0; i < bw * bh; i++) differ += rgb_of(pixmap_pixels(drawn)[i]) != rgb_of(pixmap_pixels(mixed)[i]);
+        EXPECT_EQ(differ, 0);
+        free_pixmap(mixed);
+        free_pixmap(drawn);
+    }
+    blend_pixmap(nullptr, src, 0, 0);
+    blend_pixmap(bg, nullptr, 0, 0);
+    blend_pixmap(bg, src, 500, 0);   // wholly outside: nothing
+    free_picture(pic);
+    free_pixmap(src);
+    free_pixmap(bg);
 }
 
 // ---------------------------------------------------------------- text

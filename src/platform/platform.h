@@ -122,6 +122,11 @@ int pictures_overlap(const picture* a, float ax, float ay, int aframe, const pic
 // Alpha of one pixel of a frame (0 outside). Overlap counts pixels whose
 // alpha is above 0.
 int picture_alpha_at(const picture* p, int x, int y, int frame = 0);
+// The smallest rectangle of a frame holding every pixel whose alpha is above
+// 0 (the whole frame when it is opaque; w and h 0 when it is all holes or
+// missing). Drawing only that part unscaled and unturned, in any mode but
+// solid, gives the same pixels as drawing the whole frame.
+void picture_bounds(const picture* p, int frame, int& x, int& y, int& w, int& h);
 
 // ---------------------------------------------------------------- primitives
 
@@ -151,6 +156,14 @@ uint32_t* pixmap_pixels(pixmap* pm);
 // Copies the pixels as they are: no blending, tint, scale or rotation.
 void draw_pixmap(pixmap* pm, int x, int y);
 picture* picture_from_pixmap(pixmap* pm, int flags = 0);
+// Mixes `src` into `dst` with its top-left at (x, y), by the colour (tint)
+// and alpha settings, to the same pixels as drawing it as a picture in alpha
+// blend, unscaled and unturned, with a tint other than white or an alpha
+// below 1 (white at full alpha takes another path and may differ by one):
+// many half-transparent layers are built on the CPU in one buffer and drawn once.
+// Only the rows of `dst` from `top` up to (not including) `bottom` change, so
+// a large buffer can be built band by band while each band stays in the cache.
+void blend_pixmap(pixmap* dst, const pixmap* src, int x, int y, int top = 0, int bottom = 1 << 30);
 // Refreshes frame 0 of a picture (of the same size) from a pixel buffer.
 void update_picture_from_pixmap(picture* p, pixmap* pm);
 

@@ -623,6 +623,36 @@ void draw_picture_rect(const picture* p, float x, float y, int sx, int sy, int s
     draw_texture(p->tex[frame], &src, src.w, src.h, hx, hy, x, y, p->opaque[frame], false);
 }
 
+void picture_bounds(const picture* p, int frame, int& x, int& y, int& w, int& h) {
+    x = y = w = h = 0;
+    if (!p || frame < 0 || frame >= int(p->alpha.size())) return;
+    wake(p);
+    if (p->opaque[frame]) {
+        w = p->w;
+        h = p->h;
+        return;
+    }
+    const auto& al = p->alpha[frame];
+    if (al.size() < size_t(p->w) * p->h) return;
+    int x1 = p->w, y1 = p->h, x2 = 0, y2 = 0;
+    for (int row = 0; row < p->h; row++) {
+        const uint8_t* a = al.data() + size_t(row) * p->w;
+        int first = 0, last = p->w;
+        while (first < p->w && !a[first]) first++;
+        if (first == p->w) continue;
+        while (!a[last - 1]) last--;
+        x1 = std::min(x1, first);
+        x2 = std::max(x2, last);
+        y1 = std::min(y1, row);
+        y2 = row + 1;
+    }
+    if (x1 >= x2) return;
+    x = x1;
+    y = y1;
+    w = x2 - x1;
+    h = y2 - y1;
+}
+
 int picture_alpha_at(const picture* p, int x, int y, int frame) {
     if (!p || frame < 0 || frame >= int(p->alpha.size())) return 0;
     wake(p);
@@ -843,6 +873,101 @@ picture* picture_from_pixmap(pixmap* pm, int flags) {
     picture* p = new_picture(pm->w, pm->h, 1, flags);
     if (p) set_frame(p, 0, pm->px.data(), pm->w);
     return p;
+}
+
+// The renderer's tinted alpha blend, per channel: the tint, then the alpha,
+// then the source premultiplied by it, then source plus what the rest of the
+// alpha leaves of the destination, each product divided by 255 rounding down.
+// Every step is exact with tint or alpha 255 and a fully transparent pixel
+// changes nothing, so no case needs a branch of its own.
+namespace {
+
+// Four pixels as sixteen 16-bit channels (B, G, R, A each): every product of
+// two bytes fits, so four pixels go through each step at once. The vectors
+// never cross a call that is not inlined, so their calling convention does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef uint16_t channels16 __attribute__((vector_size(32)));
+typedef uint8_t bytes16 __attribute__((vector_size(16)));
+
+inline uint32_t div255(uint32_t x) { return x / 255; }
+
+inline uint32_t blend_one(uint32_t sp, uint32_t dp, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
+    uint32_t a = div255((sp >> 24) * ma);
+    uint32_t r = div255(div255(((sp >> 16) & 255) * mr) * a);
+    uint32_t g = div255(div255(((sp >> 8) & 255) * mg) * a);
+    uint32_t b = div255(div255((sp & 255) * mb) * a);
+    uint32_t ia = 255 - a;
+    return ((a + div255(ia * (dp >> 24))) << 24) | ((r + div255(ia * ((dp >> 16) & 255))) << 16) |
+           ((g + div255(ia * ((dp >> 8) & 255))) << 8) | (b + div255(ia * (dp & 255)));
+}
+
+// One row of blend_pixmap. `whole`: every tint channel is 0 or 255 and the
+// alpha is full, so the tint is a mask and the alpha the source's own (the
+// same results without two products a channel). Always inlined, so that it
+// is compiled for each processor its caller is built for.
+template <bool whole>
+[[gnu::always_inline]] inline void blend_row(const uint32_t* s, uint32_t* d, int n, uint16_t mr, uint16_t mg,
+                                             uint16_t mb, uint16_t ma) {
+    // x / 255 rounded down, exact for every product of two bytes.
+    auto div255v = [](channels16 x) [[gnu::always_inline]] { return (x + 1 + (x >> 8)) >> 8; };
+    const channels16 tint = {mb, mg, mr, 0, mb, mg, mr, 0, mb, mg, mr, 0, mb, mg, mr, 0};
+    const channels16 alpha_lanes = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        if (((s[i] | s[i + 1] | s[i + 2] | s[i + 3]) >> 24) == 0) continue;   // all four transparent
+        bytes16 sb, db;
+        std::memcpy(&sb, s + i, 16);
+        std::memcpy(&db, d + i, 16);
+        channels16 sc = __builtin_convertvector(sb, channels16), dc = __builtin_convertvector(db, channels16);
+        channels16 a = __builtin_shufflevector(sc, sc, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+        channels16 tinted;
+        if constexpr (whole) {
+            tinted = sc & tint;
+        } else {
+            a = div255v(a * ma);
+            tinted = div255v(sc * tint);
+        }
+        // 255 in the alpha lane: premultiplying leaves the alpha itself there.
+        channels16 out = div255v((tinted | alpha_lanes) * a) + div255v((255 - a) * dc);
+        bytes16 ob = __builtin_convertvector(out, bytes16);
+        std::memcpy(d + i, &ob, 16);
+    }
+    for (; i < n; i++) d[i] = blend_one(s[i], d[i], mr, mg, mb, ma);
+}
+
+// Built twice where the compiler can choose at load time: with 256-bit
+// vectors the four pixels take one instruction a step instead of two.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+#define QUILLORA_WIDE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define QUILLORA_WIDE_CLONES
+#endif
+
+QUILLORA_WIDE_CLONES
+void blend_rows(const pixmap* src, pixmap* dst, int x, int y, int x1, int y1, int x2, int y2, bool whole,
+                uint16_t mr, uint16_t mg, uint16_t mb, uint16_t ma) {
+    for (int row = y1; row < y2; row++) {
+        const uint32_t* s = src->px.data() + size_t(row - y) * src->w + (x1 - x);
+        uint32_t* d = dst->px.data() + size_t(row) * dst->w + x1;
+        if (whole)
+            blend_row<true>(s, d, x2 - x1, mr, mg, mb, ma);
+        else
+            blend_row<false>(s, d, x2 - x1, mr, mg, mb, ma);
+    }
+}
+
+}  // namespace
+
+void blend_pixmap(pixmap* dst, const pixmap* src, int x, int y, int top, int bottom) {
+    if (!dst || !src) return;
+    int x1 = std::max(x, 0), y1 = std::max({y, top, 0});
+    int x2 = std::min(x + src->w, dst->w), y2 = std::min({y + src->h, bottom, dst->h});
+    if (x1 >= x2 || y1 >= y2) return;
+    const uint16_t mr = uint16_t(col_r), mg = uint16_t(col_g), mb = uint16_t(col_b);
+    const uint16_t ma = uint16_t(std::clamp(cur_alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+    auto byte_mask = [](uint16_t m) { return m == 0 || m == 255; };
+    const bool whole = ma == 255 && byte_mask(mr) && byte_mask(mg) && byte_mask(mb);
+    blend_rows(src, dst, x, y, x1, y1, x2, y2, whole, mr, mg, mb, ma);
 }
 
 void update_picture_from_pixmap(picture* p, pixmap* pm) {
