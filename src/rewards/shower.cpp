@@ -1,5 +1,7 @@
 #include "rewards/shower.h"
 
+#include <cmath>
+
 #include "rewards/reward.h"
 #include "shell/helpers.h"
 
@@ -9,6 +11,9 @@ int shower_last_ms = 0;
 picture* shower_imgs[6] = {};
 picture* shower_congrats_img = nullptr;
 float shower_congrats_alpha = 1;
+// Where each cell's character lies inside its cell: the rest is holes, and
+// a pass that blends only this part blends about half the pixels.
+static int shower_part[6][20][4];   // x, y, w, h
 
 static void shower_load() {
     shower_count = 0;
@@ -18,6 +23,10 @@ static void shower_load() {
         shower_imgs[k] = load_anim_picture("images/rewards/shower/" + std::string(r.name) + ".png", r.w, r.h, 0, 20,
                                            PIC_MASKED | PIC_FILTERED);
         mid_handle(shower_imgs[k]);
+        for (int f = 0; f < 20; f++) {
+            int* b = shower_part[k][f];
+            picture_bounds(shower_imgs[k], f, b[0], b[1], b[2], b[3]);
+        }
     }
     shower_congrats_img = load_picture("images/rewards/shower/congrats.png", PIC_MASKED | PIC_FILTERED);
     mid_handle(shower_congrats_img);
@@ -59,11 +68,30 @@ void shower_step() {
     shower_congrats_alpha -= 0.001f;
 }
 
+// A cell drawn as draw_picture draws it, its holes left out when that changes
+// nothing (unscaled, unturned, not solid): the part goes where it lies in
+// the whole cell, whose corner is the centre less the handle, rounded down.
+static void shower_draw_cell(const shower_type& s) {
+    picture* p = shower_imgs[s.img_n];
+    const int f = int(s.frame);
+    float sx, sy;
+    get_scale(sx, sy);
+    if (!p || f < 0 || f >= 20 || get_blend() == BLEND_SOLID || sx != 1 || sy != 1 || get_rotation() != 0) {
+        draw_picture(p, s.x, s.y, f);
+        return;
+    }
+    const int* b = shower_part[s.img_n][f];
+    if (b[2] <= 0) return;   // all holes
+    const float hx = handle_x(p), hy = handle_y(p);
+    draw_picture_rect(p, std::floor(s.x - hx) + hx + float(b[0]), std::floor(s.y - hy) + hy + float(b[1]), b[0], b[1],
+                      b[2], b[3], f);
+}
+
 static void shower_draw_once() {
     set_clear_color(0, 0, 0);
     cls();
     for (shower_type& s : shower_list) {
-        draw_picture(shower_imgs[s.img_n], s.x, s.y, int(s.frame));
+        shower_draw_cell(s);
         if (s.frame < 19) s.frame += 0.1f;
     }
     if (shower_congrats_alpha > 0.1f) {

@@ -8,10 +8,17 @@ picture* tiler_tile_img = nullptr;
 int tiler_x = 0, tiler_y = 0;
 int tiler_dx = 1, tiler_dy = 1;
 int tiler_last_ms = 0;
+// The view and its three mirror images as one 256 x 192 block, made once a
+// step: a pass draws it 16 times instead of drawing 48 mirrored views, each
+// of which the renderer flips through a scratch copy.
+static picture* tiler_block_img = nullptr;
+static pixmap* tiler_block_pm = nullptr;
 
 static void tiler_load() {
     tiler_pic_img = load_picture("images/tiler/pic.png");
     tiler_tile_img = create_picture(128, 96, 1, PIC_MASKED | PIC_FILTERED);
+    tiler_block_img = create_picture(256, 192, 1, PIC_MASKED | PIC_FILTERED);
+    tiler_block_pm = create_pixmap(256, 192);
     tiler_x = rand_int(492, 532);
     tiler_y = rand_int(364, 404);
     tiler_dx = tiler_dy = 1;
@@ -35,25 +42,26 @@ void tiler_move() {
 static void tiler_step() {
     tiler_move();
     draw_picture(tiler_pic_img, 0, 0);
-    grab_picture(tiler_tile_img, tiler_x, tiler_y);
+    pixmap* view = grab_pixmap(tiler_x, tiler_y, 128, 96);
+    update_picture_from_pixmap(tiler_tile_img, view);
+    // The view, and its mirror images to the right, below and diagonally.
+    const uint32_t* v = pixmap_pixels(view);
+    uint32_t* b = pixmap_pixels(tiler_block_pm);
+    if (v && b)
+        for (int y = 0; y < 96; y++)
+            for (int x = 0; x < 128; x++) {
+                const uint32_t c = v[y * 128 + x];
+                b[y * 256 + x] = b[y * 256 + 255 - x] = c;
+                b[(191 - y) * 256 + x] = b[(191 - y) * 256 + 255 - x] = c;
+            }
+    update_picture_from_pixmap(tiler_block_img, tiler_block_pm);
+    free_pixmap(view);
 }
 
-// Each 256 x 192 block: the view, and its mirror images to the right, below
-// and diagonally, drawn with negative scales about the top-left corner.
 static void tiler_draw() {
-    for (int r = 0; r < 4; r++)
-        for (int c = 0; c < 4; c++) {
-            const float bx = float(256 * c), by = float(192 * r);
-            set_scale(1, 1);
-            draw_picture(tiler_tile_img, bx, by);
-            set_scale(-1, 1);
-            draw_picture(tiler_tile_img, bx + 256, by);
-            set_scale(1, -1);
-            draw_picture(tiler_tile_img, bx, by + 192);
-            set_scale(-1, -1);
-            draw_picture(tiler_tile_img, bx + 256, by + 192);
-        }
     set_scale(1, 1);
+    for (int r = 0; r < 4; r++)
+        for (int c = 0; c < 4; c++) draw_picture(tiler_block_img, float(256 * c), float(192 * r));
 }
 
 void tiler_frame() {
@@ -75,7 +83,8 @@ void tiler_frame() {
 }
 
 void tiler_reset_state() {
-    tiler_pic_img = tiler_tile_img = nullptr;
+    tiler_pic_img = tiler_tile_img = tiler_block_img = nullptr;
+    tiler_block_pm = nullptr;
     tiler_x = tiler_y = 0;
     tiler_dx = tiler_dy = 1;
     tiler_last_ms = 0;
