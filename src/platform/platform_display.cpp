@@ -112,12 +112,15 @@ void mode_for(bool opaque, bool text, SDL_BlendMode& bm, Uint8& a) {
     }
 }
 
-void set_draw_color() {
+void set_draw_color(bool for_geometry = false) {
     SDL_BlendMode bm;
     Uint8 a;
     mode_for(false, false, bm, a);
     if (cur_blend == BLEND_MASK || cur_blend == BLEND_SOLID) bm = SDL_BLENDMODE_NONE;
     if (cur_blend == BLEND_SHADE) bm = SDL_BLENDMODE_MOD;
+    // A full-alpha blend of a plain colour gives the colour itself: filled as
+    // such, a rectangle is a fill instead of a blend of every pixel.
+    if (cur_blend == BLEND_ALPHA && a == 255 && !for_geometry) bm = SDL_BLENDMODE_NONE;
     SDL_SetRenderDrawBlendMode(renderer, bm);
     SDL_SetRenderDrawColor(renderer, Uint8(col_r), Uint8(col_g), Uint8(col_b), a);
 }
@@ -707,7 +710,7 @@ void draw_rect(float x, float y, float w, float h, int filled) {
     SDL_FPoint pts[5];
     for (int i = 0; i < 4; i++) pts[i] = {x + cx[i] * c - cy[i] * s, y + cx[i] * s + cy[i] * c};
     pts[4] = pts[0];
-    set_draw_color();
+    set_draw_color(filled);
     if (!filled) {
         SDL_RenderDrawLinesF(renderer, pts, 5);
         return;
