@@ -12,6 +12,7 @@
 #include "puzzles/colours_layout.h"
 #include "puzzles/queens_layout.h"
 #include "shell/flags.h"
+#include "solve/queens.h"
 #include "shell/progress.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"
@@ -62,7 +63,7 @@ TEST(puzzles_drive, scene_25_leads_right_into_the_queens_and_six_queens_raise_th
     harness_start();
     ASSERT_EQ(scenes[25].r, 3);
     std::string script = returning_player(25) + "shot start.png\nkey right\ntick 5\nshot board.png\n";
-    const int cols[6] = {2, 4, 6, 1, 3, 5};
+    const int* cols = queens_solutions[0];
     for (int i = 1; i <= 6; i++)
         script += "click " + std::to_string(queens_x0 + queens_pitch * (cols[i - 1] - 1) + 32) + " " +
                   std::to_string(queens_y0 + queens_pitch * (i - 1) + 32) + "\ntick 2\n";
