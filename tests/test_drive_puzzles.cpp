@@ -12,6 +12,7 @@
 #include "puzzles/colours_layout.h"
 #include "puzzles/queens_layout.h"
 #include "shell/flags.h"
+#include "solve/colours.h"
 #include "solve/queens.h"
 #include "shell/progress.h"
 #include "shell/tables.h"
@@ -122,7 +123,7 @@ TEST(puzzles_drive, scene_42s_hotspot_opens_the_colours_and_clicks_put_the_strip
     // the first run rewrote on finding the puzzle), solved by clicks.
     std::string script = returning_player(42) + "click 500 340\ntick 3\nclick 500 650\ntick 2\n";
     for (int j = 1; j <= 18; j++) {
-        int want = 6 - (j - 1) / 3;
+        int want = colours_answer(j);
         int clicks = (strips[j] - want + 6) % 6;   // each click steps one colour down
         for (int k = 0; k < clicks; k++)
             script += "click " + std::to_string(colours_x0 + (colours_bounds[j] + colours_bounds[j + 1]) / 2) + " " +
@@ -131,7 +132,7 @@ TEST(puzzles_drive, scene_42s_hotspot_opens_the_colours_and_clicks_put_the_strip
     script += "move 1000 740\ntick 600\nshot solved.png\nquit\n";
     ASSERT_EQ(drive(script), 0) << harness_read_file("drive.log");
     std::vector<int> solved = strips_in_shot("solved.png");
-    for (int j = 1; j <= 18; j++) EXPECT_EQ(solved[j], 6 - (j - 1) / 3) << "strip " << j;
+    for (int j = 1; j <= 18; j++) EXPECT_EQ(solved[j], colours_answer(j)) << "strip " << j;
     uint32_t clue = shot_pixel("solved.png", colours_clue_x + 30, colours_clue_y + 30);
     EXPECT_GT((clue >> 16) & 255, 180u) << "the clue has faded in";
 }
