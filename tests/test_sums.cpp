@@ -236,6 +236,21 @@ TEST_F(sums_screen, walked_into_and_solved_through_clicks_it_crossfades_into_the
     EXPECT_EQ(program, "fn_crossfade");
 }
 
+// A new run in the same process (as the tests make one) starts with the
+// targets the new progress names, none here, not those of the run before.
+TEST_F(sums_screen, a_new_run_starts_with_no_target_left_lit_by_the_run_before) {
+    open_puzzle();
+    sums_enter_expression(sums_answers[3]);
+    ASSERT_EQ(sums_targets[3].visible, 1);
+    harness_start();
+    harness_give_character("Osko");
+    program = "scene";
+    harness_pass();
+    open_puzzle();
+    for (int t = 0; t < 8; t++) EXPECT_EQ(sums_targets[t].visible, 0) << "target " << t;
+    EXPECT_EQ(sums_found, "00000000");
+}
+
 TEST_F(sums_screen, right_click_sounds_and_leaves_to_its_scene_without_reopening) {
     open_puzzle();
     harness_click(512, 300, 2);
