@@ -240,6 +240,17 @@ TEST_F(pairs_screen, scene_38_opens_it_a_perfect_game_reveals_the_scene) {
     EXPECT_EQ(program, "scene");
 }
 
+TEST_F(pairs_screen, a_deal_that_can_no_longer_keep_the_count_is_dealt_again_and_solved) {
+    walk_into_puzzle(38, "pairs");
+    harness_pass();
+    for (int i = 0; i < 15; i++) click_card(1);   // an up card beeps and counts
+    ASSERT_EQ(pairs_clicks, 15);
+    solve_pairs();
+    EXPECT_LE(pairs_clicks, 17);   // counted from the new deal
+    EXPECT_EQ(puzzle_is_solved("pairs"), 1);
+    EXPECT_EQ(program, "scene");
+}
+
 TEST_F(pairs_screen, from_the_book_it_deals_again_and_leaves_to_39_or_to_37_once_the_cubes_are_solved) {
     for (int cubes_solved : {0, 1}) {
         SCOPED_TRACE(cubes_solved);
