@@ -207,7 +207,7 @@ TEST_F(queens_screen, leaving_goes_back_where_it_came_from_or_to_25_from_the_boo
 TEST_F(queens_screen, coming_back_with_six_queens_standing_makes_the_change_again) {
     walk_into_puzzle(3, "queens");
     harness_pass();
-    const int cols[6] = {3, 6, 2, 5, 1, 4};
+    const int* cols = queens_solutions[1];
     for (int i = 1; i <= 6; i++) {
         queens_grid[i][cols[i - 1]].piece = 1;
     }
