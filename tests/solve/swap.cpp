@@ -13,9 +13,15 @@
 int swap_place_cx(int place) { return swap_x0 + (place - 1) % swap_cols * swap_tile_w + swap_tile_w / 2; }
 int swap_place_cy(int place) { return swap_y0 + (place - 1) / swap_cols * swap_tile_h + swap_tile_h / 2; }
 
+// A click on a place, away from the player's corner icon over the bottom-left one.
+void swap_click_place(int place) {
+    int x = swap_x0 + (place - 1) % swap_cols * swap_tile_w, y = swap_y0 + (place - 1) / swap_cols * swap_tile_h;
+    click_in_box(x, y, x + swap_tile_w - 1, y + swap_tile_h - 1);
+}
+
 void swap_arrange_by_clicks(const std::vector<int>& want) {
     if (swap_selected) {
-        harness_click(swap_place_cx(swap_selected), swap_place_cy(swap_selected));   // drops it
+        swap_click_place(swap_selected);   // drops it
         harness_settle();
     }
     for (int i = 1; i <= swap_count; i++) {
@@ -26,8 +32,8 @@ void swap_arrange_by_clicks(const std::vector<int>& want) {
             ADD_FAILURE() << "tile " << want[i - 1] << " is not on the board";
             return;
         }
-        harness_click(swap_place_cx(i), swap_place_cy(i));
-        harness_click(swap_place_cx(j), swap_place_cy(j));
+        swap_click_place(i);
+        swap_click_place(j);
         harness_settle();
         if (swap_order[i] != want[i - 1]) {
             ADD_FAILURE() << "the clicks on places " << i << " and " << j << " swapped nothing";
