@@ -406,6 +406,22 @@ TEST_F(nim, nim2d_played_to_four_wins_plays_its_movie_and_returns) {
     EXPECT_EQ(nim2d_reward_started, 0);
 }
 
+TEST_F(nim, nim3d_played_from_scene_2_to_four_wins_plays_its_movie_and_returns) {
+    enter_game_from_scene("nim3d", 2);
+    ASSERT_NE(nim3d_empty_img, nullptr);
+    master_nim3d();
+    EXPECT_EQ(program, "movie");
+    EXPECT_EQ(games[game_index].wins, 4);
+    EXPECT_EQ(games[game_index].state, 3);
+    harness_pass(5);
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(game_name, "nim3d");
+    harness_pass(3);
+    EXPECT_EQ(program, "game");
+}
+
 TEST_F(nim, a_click_on_the_corner_icon_opens_the_menu_and_leaves_the_game_alone) {
     enter("nim2d");
     nim2d_position({19}, 3);
