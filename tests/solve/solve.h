@@ -64,8 +64,3 @@ void master_links();
 solver_fn puzzle_solver(const std::string& name);
 solver_fn game_solver(const std::string& name);
 
-// A click inside the box (x1, y1)-(x2, y2), bounds included: at its middle,
-// or, where the player's corner icon covers the middle, at the nearest part
-// of the box that the icon leaves free (a click over the icon opens the
-// menu instead).
-void click_in_box(int x1, int y1, int x2, int y2, int button = 1);
