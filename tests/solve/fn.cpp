@@ -196,7 +196,15 @@ fn_move choose(int& side) {
     if (closing.r1) return closing;
     if (quiet.r1) return quiet;
     side = 2;
-    return solve_fn::helmets_move();
+    fn_move h = solve_fn::helmets_move();
+    if (h.r1) return h;
+    // The helmets cannot move at all: any move of the swords.
+    side = 1;
+    fn_move any;
+    now.each_move(1, [&](fn_move s) {
+        if (!any.r1) any = s;
+    });
+    return any;
 }
 
 void click_square(int r, int c) {
