@@ -37,6 +37,9 @@
 #include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
+#include "shell/fades.h"
+#include "shell/movies.h"
+#include "world/anims.h"
 #include "world/scene_walk.h"
 #include "world/title.h"
 
@@ -54,6 +57,7 @@ struct row {
     std::string screen;
     std::string input;
     double median = 0, worst = 0;
+    double first = 0;   // the first pass, which loads the screen's pictures
 };
 
 struct stats {
@@ -215,17 +219,33 @@ int main(int argc, char** argv) {
         {"reward shower", [] { game_name = "chess"; reward_return_program = "scene"; start_reward(); }, nullptr},
         {"reward oval", [] { game_name = "alpha"; reward_return_program = "scene"; start_reward(); }, nullptr},
         {"reward pursuit (a step presents once per line)", [] { game_name = "senet"; reward_return_program = "scene"; start_reward(); }, nullptr},
+        {"puzzle notes", [] { program = "puzzle_notes"; puzzle_name = "swap"; }, nullptr},
+        {"hints page", [] { program = "how_to_win"; game_name = "bs"; }, nullptr},
+        {"rock animation", [] {
+             program = "scene";
+             go_to_scene(51);
+             overlay_show(51);
+             hotspot_show(51, 1);
+             hotspot_hide(51, 2);
+             start_overlay_anim("51_rock", 0);
+         }, nullptr},
+        {"chess movie", [] { game_name = "chess"; movie_state = 0; program = "chess_movie"; }, nullptr},
+        {"chess crossfade", [] { chess_crossfading = 0; program = "chess_crossfade"; }, nullptr},
+        {"fn crossfade", [] { fn_crossfading = 0; program = "fn_crossfade"; }, nullptr},
+        {"alpha crossfade", [] { alpha_crossfading = 0; program = "alpha_crossfade"; }, nullptr},
     };
     for (const screen_case& s : screens) {
         for (bool moving : {false, true}) {
             s.setup();
+            double a = cpu_ms();
             main_pass();   // first frame loads the screen's pictures
+            double first = cpu_ms() - a;
             std::string started = program;
             stats st = measure(passes, moving, [&] {
                 if (program != started) s.setup();
                 if (s.every_pass) s.every_pass();
             });
-            rows.push_back({s.name, moving ? "mouse moving" : "idle", st.median, st.worst});
+            rows.push_back({s.name, moving ? "mouse moving" : "idle", st.median, st.worst, first});
         }
     }
 
@@ -566,23 +586,26 @@ int main(int argc, char** argv) {
         wizards.push_back({"cards", worst});
     }
 
-    std::printf("%-34s %-13s %10s %10s %8s\n", "screen", "input", "median ms", "worst ms", "x floor");
+    std::printf("%-34s %-13s %10s %10s %10s %8s\n", "screen", "input", "median ms", "worst ms", "first ms", "x floor");
     FILE* out = std::fopen(csv.c_str(), "w");
-    if (out) std::fprintf(out, "screen,input,median_ms,worst_ms,ratio_to_floor\n");
+    if (out) std::fprintf(out, "screen,input,median_ms,worst_ms,first_pass_ms,ratio_to_floor\n");
     for (const row& r : rows) {
         double ratio = floor.median > 0 ? r.median / floor.median : 0;
-        std::printf("%-34s %-13s %10.3f %10.3f %8.2f\n", r.screen.c_str(), r.input.c_str(), r.median, r.worst, ratio);
-        if (out) std::fprintf(out, "%s,%s,%.4f,%.4f,%.3f\n", r.screen.c_str(), r.input.c_str(), r.median, r.worst, ratio);
+        std::printf("%-34s %-13s %10.3f %10.3f %10.3f %8.2f\n", r.screen.c_str(), r.input.c_str(), r.median, r.worst,
+                    r.first, ratio);
+        if (out)
+            std::fprintf(out, "%s,%s,%.4f,%.4f,%.4f,%.3f\n", r.screen.c_str(), r.input.c_str(), r.median, r.worst,
+                         r.first, ratio);
     }
     std::printf("\nstart to first present: %.1f ms\n", first_present_ms);
     std::printf("peak memory after walking every scene: %.1f MiB\n", peak_mb);
     for (auto& [name, ms] : wizards) std::printf("slowest Wizard move, %s: %.4f ms\n", name.c_str(), ms);
     std::printf("letters game word lookup: %.2f microseconds\n", alpha_lookup_us);
     if (out) {
-        std::fprintf(out, "alpha_word_lookup_us,,%.3f,,\n", alpha_lookup_us);
-        std::fprintf(out, "start_to_first_present_ms,,%.2f,,\n", first_present_ms);
-        std::fprintf(out, "peak_memory_mib,,%.1f,,\n", peak_mb);
-        for (auto& [name, ms] : wizards) std::fprintf(out, "wizard_%s_slowest_ms,,%.4f,,\n", name.c_str(), ms);
+        std::fprintf(out, "alpha_word_lookup_us,,%.3f,,,\n", alpha_lookup_us);
+        std::fprintf(out, "start_to_first_present_ms,,%.2f,,,\n", first_present_ms);
+        std::fprintf(out, "peak_memory_mib,,%.1f,,,\n", peak_mb);
+        for (auto& [name, ms] : wizards) std::fprintf(out, "wizard_%s_slowest_ms,,%.4f,,,\n", name.c_str(), ms);
         std::fclose(out);
         std::printf("table written to %s\n", csv.c_str());
     }

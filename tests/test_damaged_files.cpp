@@ -17,6 +17,7 @@
 #include "puzzles/code.h"
 #include "puzzles/hidden.h"
 #include "puzzles/swap.h"
+#include "games/alpha.h"
 #include "games/senet.h"
 #include "shell/buttons.h"
 #include "shell/dice.h"
@@ -459,3 +460,43 @@ TEST(damaged_files, game_save_files) {
 }
 
 }  // namespace
+
+// The letters game's word lists: a damaged list finds fewer words or none,
+// but a lookup always ends, reads nothing outside the list and never stops
+// the program.
+TEST(damaged_files, word_lists) {
+    harness_start();
+    const std::string saved_dir = data_dir;
+    for (int length = 3; length <= 5; length++) {
+        std::string good = harness_read_file(saved_dir + "words/" + std::to_string(length) + ".txt");
+        ASSERT_FALSE(good.empty()) << length;
+        std::vector<std::string> words = split_lines(good);
+        data_dir = saved_dir;
+        alpha_close_word_files();
+        ASSERT_EQ(alpha_is_word(words[words.size() / 2]), 1) << "the real list finds its own words";
+        std::vector<variant> versions = damage(good);
+        versions.push_back({"unsorted", true, join({words.back(), words.front(), words[words.size() / 2]}, "\r\n")});
+        versions.push_back({"lines of other lengths", true, "ab\r\nabcdefgh\r\n" + good});
+        for (const variant& v : versions) {
+            SCOPED_TRACE("list " + std::to_string(length) + ": " + v.name);
+            std::string folder = "damaged_words_" + std::to_string(std::hash<std::string>()(v.name)) + "_" +
+                                 std::to_string(length) + "/";
+            std::filesystem::create_directories(folder + "words");
+            if (v.present) harness_write_file(folder + "words/" + std::to_string(length) + ".txt", v.content);
+            data_dir = folder;
+            alpha_close_word_files();
+            try {
+                for (const std::string& w : {words.front(), words[words.size() / 2], words.back(),
+                                             std::string(length, 'z'), std::string(length, 'a'), std::string(length, '7')}) {
+                    int found = alpha_is_word(w);
+                    EXPECT_TRUE(found == 0 || found == 1) << w;
+                }
+            } catch (const program_ended& e) {
+                ADD_FAILURE() << "ended with status " << e.code;
+            }
+            if (!v.present) EXPECT_EQ(alpha_is_word(words.front()), 0) << "a missing list holds no word";
+        }
+    }
+    data_dir = saved_dir;
+    alpha_close_word_files();
+}

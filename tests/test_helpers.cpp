@@ -1,9 +1,13 @@
 // The shared number, grid, mouse and drawing helpers.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "harness.h"
 #include "shell/helpers.h"
+#include "shell/sound.h"
 
 namespace {
 
@@ -153,6 +157,74 @@ TEST_F(drawing_helpers, curtain_reveal_runs_every_row_and_forgets_an_earlier_pre
     free_pixmap(want);
     for (event e = poll_event(); e.id != EVENT_NONE; e = poll_event())
         EXPECT_NE(e.id, EVENT_MOUSE_DOWN) << "the press was forgotten";
+}
+
+}  // namespace
+
+namespace {
+
+// The bar runs from the first point to the second in every direction: the
+// rotation must turn the way the screen's y axis points.
+TEST_F(drawing_helpers, thick_line_runs_towards_its_end_point) {
+    struct c {
+        int x2, y2;
+    };
+    const c cases[] = {{700, 400}, {300, 400}, {500, 600}, {500, 200}, {650, 550}, {350, 250}};
+    for (const c& k : cases) {
+        SCOPED_TRACE(testing::Message() << "to " << k.x2 << "," << k.y2);
+        set_clear_color(0, 0, 0);
+        cls();
+        set_color(255, 255, 255);
+        draw_thick_line(500, 400, k.x2, k.y2, 6, 0);
+        flip();
+        int mx = (500 + k.x2) / 2, my = (400 + k.y2) / 2;
+        int ox = 500 - (k.x2 - 500) / 2, oy = 400 - (k.y2 - 400) / 2;
+        EXPECT_GT(harness_pixel(mx, my) & 0xff, 0xc0u) << "halfway along the line";
+        EXPECT_EQ(harness_pixel(ox, oy) & 0xffffff, 0u) << "behind its start";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+int stopped_channel = 0;
+
+// A left press while the reveal runs skips the rest of it: the whole picture
+// is left for the caller and the music that went with it stops.
+TEST_F(drawing_helpers, a_click_during_the_curtain_reveal_ends_it_and_stops_the_music) {
+    sound_backend_type saved = sound_backend;
+    sound_backend.playing = [](int) { return 1; };
+    sound_backend.stop = [](int ch) { stopped_channel = ch; };
+    stopped_channel = 0;
+    music_channel = 7;
+
+    // The press comes from outside while the reveal polls for it; a press
+    // made before the reveal forgets pending presses does not count, so
+    // they come again and again until it is over.
+    std::atomic<bool> done{false};
+    std::thread presser([&done] {
+        while (!done) {
+            platform_inject_button(1, 1, 500, 400);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    long flips = flip_count();
+    curtain_reveal("scene/4.jpg");
+    done = true;
+    presser.join();
+    sound_backend = saved;
+    music_channel = 0;
+
+    EXPECT_LT(flip_count() - flips, 768) << "the press ended the reveal early";
+    EXPECT_EQ(stopped_channel, 7) << "the music stopped";
+    flip();
+    pixmap* want = load_pixmap("scene/4.jpg");
+    ASSERT_NE(want, nullptr);
+    for (auto [x, y] : {std::pair{10, 10}, {512, 384}, {1000, 760}, {300, 0}})
+        EXPECT_EQ(harness_pixel(x, y) & 0xffffff, read_pixel(want, x, y) & 0xffffff) << x << "," << y;
+    free_pixmap(want);
+    platform_reset_input();
 }
 
 }  // namespace

@@ -24,7 +24,9 @@
 #include "harness.h"
 #include "shell/buttons.h"
 #include "shell/display.h"
+#include "shell/fades.h"
 #include "shell/flags.h"
+#include "shell/movies.h"
 #include "shell/progress.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"
@@ -178,11 +180,17 @@ void click_corner_icon() {
 // reaches the far screens: a walk to some scene, or the corner icon's menu.
 void teleport(soak_rng& r) {
     if (player_icon.name.empty()) return;
-    switch (r.range(1, 7)) {
-    case 1:
+    // The kinds of jump, and the places inside each, take turns, so that a
+    // long run reaches every one of them; the rest of the run stays random.
+    static int jumps = 0, games_turn = 0, puzzles_turn = 0, rewards_turn = 0, passages_turn = 0, books_turn = 0,
+               pages_turn = 0;
+    switch (jumps++ % 8 + 1) {
+    case 1: {   // some scene; 53 only stands behind the chess screen and has no way out
+        int n = r.range(2, 95);
         program = "scene";
-        go_to_scene(r.range(2, 96));
+        go_to_scene(n >= 53 ? n + 1 : n);
         break;
+    }
     case 2:   // a game as its scene's hotspot opens it
         return_program = "scene";
         {
@@ -205,27 +213,39 @@ void teleport(soak_rng& r) {
                 "pawns",
                 "links",
             };
-            game_name = built[r.range(1, int(sizeof built / sizeof built[0])) - 1];
+            game_name = built[games_turn++ % int(sizeof built / sizeof built[0])];
         }
         program = "game";
         if (game_name == "xox" && r.chance(50)) program = "xox_tune";   // as its spot opens it
         break;
     case 3:   // a puzzle as its scene opens it
         return_program = "scene";
-        puzzle_name = soak_puzzles[r.range(0, int(sizeof soak_puzzles / sizeof soak_puzzles[0]) - 1)];
+        puzzle_name = soak_puzzles[puzzles_turn++ % int(sizeof soak_puzzles / sizeof soak_puzzles[0])];
         program = "puzzle";
         break;
-    case 4:   // the books, as the menu opens them
+    case 4:   // the books, as the menu opens them; a game's pages while it is the game chosen
         return_program = "scene";
-        program = r.chance(50) ? "game_book" : "puzzle_book";
+        switch (books_turn++ % 4) {
+        case 0:
+            program = "game_book";
+            break;
+        case 1:
+            program = "puzzle_book";
+            break;
+        default:   // the two games whose pages open a picture tutorial, and any other
+            static const char* const paged[] = {"draughts", "bs", "cans", "chess", "links", "xox"};
+            game_name = paged[pages_turn++ % 6];
+            program = r.chance(50) ? "how_to_play" : "how_to_win";
+            break;
+        }
         break;
     case 5:   // a mastered game's reward, as the game book replays it
         reward_return_program = "game_book";
         {
-            static const char* const rewarded[] = {"cans",  "nim2d", "dom",   "mancala", "draughts",
-                                                   "cards", "pawns", "links", "fn",      "senet",
-                                                   "bs",    "alpha", "xox",   "chess"};
-            game_name = rewarded[r.range(1, int(sizeof rewarded / sizeof rewarded[0])) - 1];
+            static const char* const rewarded[] = {"nim2d", "nim3d",    "cans",    "senet", "bs",    "fn",
+                                                   "chess", "boxes",    "alpha",   "xox",   "dom",   "draughts",
+                                                   "mancala", "cards", "pawns",   "links"};
+            game_name = rewarded[rewards_turn++ % int(sizeof rewarded / sizeof rewarded[0])];
         }
         start_reward();
         break;
@@ -233,6 +253,28 @@ void teleport(soak_rng& r) {
         harness_write_file(player_icon.name + ".txt", hand_made_progress(r));
         for (int k = 1; k <= 6; k++)
             if (player_icon.name == icons_table[k].name) pick_after_restart = k;
+        break;
+    case 7:   // a passage between places, as the world starts it
+        switch (passages_turn++ % 5 + 1) {
+        case 1:   // the picture house's hotspot in scene 50
+            game_name = "chess";
+            movie_state = 0;
+            program = "chess_movie";
+            break;
+        case 2:   // the green door of scene 15
+            green_door_fading = 0;
+            program = "green_door_crossfade";
+            break;
+        case 3:
+            chess_crossfade_frame();
+            break;
+        case 4:   // the sums, solved
+            fn_crossfade_frame();
+            break;
+        default:   // the words, solved
+            alpha_crossfade_frame();
+            break;
+        }
         break;
     default:   // the corner icon's menu
         click_corner_icon();
@@ -416,6 +458,21 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
     for (const std::string& name : seen) screens += " [" + name + "]";
     std::printf("soak: %ld passes, %d restarts, seed %llu, screens:%s\n", long(passes_done), restarts,
                 (unsigned long long)seed, screens.c_str());
+    // Every screen of the dispatch, every puzzle and every game: a long run
+    // must have been on each of them.
+    std::string missed;
+    for (const screen_row* row = screen_table; row->name; row++) {
+        std::string name = row->name;
+        if (name != "game" && name != "puzzle" && !seen.count(name)) missed += " [" + name + "]";
+    }
+    for (int k = 1; k <= 16; k++) {
+        if (!seen.count("puzzle " + puzzles[k].name)) missed += " [puzzle " + puzzles[k].name + "]";
+        if (!seen.count("game " + games[k].name)) missed += " [game " + games[k].name + "]";
+    }
+    std::printf("soak: screens never reached:%s\n", missed.empty() ? " none" : missed.c_str());
+    if (total >= 100000) {
+        EXPECT_EQ(missed, "") << "a long run reaches every screen";
+    }
 }
 
 // The dead-end rule itself: a screen that draws nothing and takes no click

@@ -328,7 +328,7 @@ static void (*const state_resets[])() = {
     game_book_reset_state, puzzle_book_reset_state, reward_reset_state,
     // puzzles
     lights_reset_state, cubes_reset_state, oct_reset_state, queens_reset_state, hexagon2_reset_state,
-    colours_reset_state, pairs_reset_state,
+    colours_reset_state, pairs_reset_state, sums_reset_state,
     swap_reset_state, coins_reset_state, code_reset_state,
     // games
     nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state, dom_reset_state,

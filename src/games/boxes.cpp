@@ -188,19 +188,6 @@ void boxes_count_scores() {
     if (boxes_over) boxes_state = 0;
 }
 
-// A side's picture, faded while it is not that side's turn, and its count.
-static void boxes_draw_side(picture* img, int x, int active, int count) {
-    set_alpha(active ? 1.0f : 0.3f);
-    draw_picture(img, float(x), 172);
-    set_alpha(1);
-    if (count > 0) {
-        set_font(font_number);
-        set_color(255, 255, 192);
-        draw_text_shadow(str(count), float(x), 292, 1, 1, 1, 1);
-        set_color(255, 255, 255);
-    }
-}
-
 void boxes_draw() {
     int blend = get_blend();
     set_clear_color(80, 0, 0);
@@ -235,8 +222,8 @@ void boxes_draw() {
             }
         }
     boxes_count_scores();
-    boxes_draw_side(player_icon.img100, 920, boxes_state == 1, boxes_player_score);
-    boxes_draw_side(wizard_img, 104, boxes_state == 2, boxes_wizard_score);
+    game_draw_side(player_icon.img100, 920, boxes_state == 1, boxes_player_score);
+    game_draw_side(wizard_img, 104, boxes_state == 2, boxes_wizard_score);
     set_blend(blend);
     draw_score(512, 700, 1);
     draw_buttons("boxes");

@@ -121,19 +121,6 @@ int dom_click() {
     return 0;
 }
 
-// A side's picture, faded while it is not that side's turn, and its count.
-static void dom_draw_side(picture* img, int x, int active, int count) {
-    set_alpha(active ? 1.0f : 0.3f);
-    draw_picture(img, float(x), 172);
-    set_alpha(1);
-    if (count > 0) {
-        set_font(font_number);
-        set_color(255, 255, 192);
-        draw_text_shadow(str(count), float(x), 292, 1, 1, 1, 1);
-        set_color(255, 255, 255);
-    }
-}
-
 void dom_draw() {
     int blend = get_blend();
     draw_picture(dom_bgd_img, 0, 0);
@@ -150,8 +137,8 @@ void dom_draw() {
         }
     draw_picture(dom_frame_img, float(dom_x0 - 20), float(dom_y0 - 20));
     set_blend(BLEND_ALPHA);
-    dom_draw_side(player_icon.img100, 920, dom_state == 1, dom_counts[1]);
-    dom_draw_side(wizard_img, 104, dom_state == 2, dom_counts[2]);
+    game_draw_side(player_icon.img100, 920, dom_state == 1, dom_counts[1]);
+    game_draw_side(wizard_img, 104, dom_state == 2, dom_counts[2]);
     set_blend(blend);
     draw_score(512, 24, 1);
     draw_buttons("dom");

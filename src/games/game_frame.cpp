@@ -94,6 +94,18 @@ void game_new_round(const std::string& name, int& reward_flag) {
     if (game_rules(name).flag_reset) reward_flag = 0;
 }
 
+void game_draw_side(picture* img, int x, int active, int count) {
+    set_alpha(active ? 1.0f : 0.3f);
+    draw_picture(img, float(x), 172);
+    set_alpha(1);
+    if (count > 0) {
+        set_font(font_number);
+        set_color(255, 255, 192);
+        draw_text_shadow(str(count), float(x), 292, 1, 1, 1, 1);
+        set_color(255, 255, 255);
+    }
+}
+
 int game_check_leave(const std::string& name) {
     if (!right_click) return 0;
     right_click = 0;

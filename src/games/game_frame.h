@@ -91,6 +91,11 @@ void game_player_lost();
 // games whose reset clears their reward flag clear it.
 void game_new_round(const std::string& name, int& reward_flag);
 
+// One side's corner of a two-player board: its picture at (x, 172), faded to
+// alpha 0.3 while it is not that side's turn, and below it, once it has any,
+// its count centred on (x, 292) with a shadow. Drawn in the blend mode set.
+void game_draw_side(picture* img, int x, int active, int count);
+
 // Leave. When right_click is set: it is consumed and the game leaves by its
 // rule. Answers 1 when it left.
 int game_check_leave(const std::string& name);

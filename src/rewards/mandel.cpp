@@ -202,6 +202,12 @@ void mandel_draw() {
     set_blend(blend);
 }
 
+void mandel_reset() {
+    mandel_last_ms = millisecs();
+    mandel_seq = rand_int(1, 6);
+    mandel_next_sequence();   // so the first sequence is 2 to 7
+}
+
 void mandel_frame() {
     pointer_on = 0;
     message = "";
@@ -211,9 +217,7 @@ void mandel_frame() {
         mandel_title_img = load_picture("images/mandel/title.png", PIC_MASKED | PIC_FILTERED);
         mid_handle(mandel_title_img);
         mandel_state = 1;
-        mandel_last_ms = millisecs();
-        mandel_seq = rand_int(1, 6);
-        mandel_next_sequence();
+        mandel_reset();
     }
     if (reward_check_exit()) return;
     if (left_click) {

@@ -35,6 +35,8 @@ extern int mandel_last_ms;
 extern const int mandel_interval;      // 20 ms a tick
 
 void mandel_frame();
+// The timer, then a random sequence before the next one to be shown.
+void mandel_reset();
 void mandel_next_sequence();
 void mandel_tick();   // one 20 ms tick of the state machine
 void mandel_draw();

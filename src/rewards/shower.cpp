@@ -77,6 +77,13 @@ static void shower_draw_once() {
     reward_draw_caption();
 }
 
+// Twice, a present after the first: the main loop presents the second.
+void shower_draw() {
+    shower_draw_once();
+    flip(1);
+    shower_draw_once();
+}
+
 void shower_frame() {
     pointer_on = 0;
     message = "";
@@ -92,10 +99,7 @@ void shower_frame() {
         shower_last_ms = now;
         shower_step();
     }
-    // Twice, a present after the first: the main loop presents the second.
-    shower_draw_once();
-    flip(1);
-    shower_draw_once();
+    shower_draw();
 }
 
 void shower_reset_state() {

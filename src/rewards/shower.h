@@ -28,4 +28,5 @@ constexpr int shower_interval = 20;
 void shower_frame();
 void shower_spawn_burst();
 void shower_step();
+void shower_draw();   // the frame, into both buffers
 void shower_reset_state();

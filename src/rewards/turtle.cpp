@@ -19,6 +19,19 @@ int& batik_pairs = batik_state.pairs;
 int& mancala_magic_pairs = mancala_magic_state.pairs;
 int& batik_steps = batik_state.steps;
 int& mancala_magic_steps = mancala_magic_state.steps;
+picture*& batik_canvas = batik_state.canvas;
+picture*& mancala_magic_canvas = mancala_magic_state.canvas;
+const int& batik_size = turtle_reward_table[1].size;
+const int& mancala_magic_size = turtle_reward_table[2].size;
+int& batik_last_ms = batik_state.last_ms;
+int& mancala_magic_last_ms = mancala_magic_state.last_ms;
+int& batik_interval = batik_state.cur_interval;
+const int& mancala_magic_interval = turtle_reward_table[2].interval;
+int& mancala_magic_cur_interval = mancala_magic_state.cur_interval;
+picture*& batik_frame_img = batik_state.frame_img;
+picture*& batik_title_img = batik_state.title_img;
+picture*& mancala_magic_title_img = mancala_magic_state.title_img;
+picture*& mancala_magic_ball_img = mancala_magic_state.ball_img;
 
 void turtle_reset_state() {
     batik_state = turtle_state_type();

@@ -49,6 +49,19 @@ extern int& batik_pairs;
 extern int& mancala_magic_pairs;
 extern int& batik_steps;
 extern int& mancala_magic_steps;
+extern picture*& batik_canvas;            // the pattern so far, size x size
+extern picture*& mancala_magic_canvas;
+extern const int& batik_size;             // 512
+extern const int& mancala_magic_size;     // 768
+extern int& batik_last_ms;
+extern int& mancala_magic_last_ms;
+extern int& batik_interval;               // 50 while drawing, 4000 during the pause
+extern const int& mancala_magic_interval; // 100
+extern int& mancala_magic_cur_interval;   // 100 while drawing, 4000 during the pause
+extern picture*& batik_frame_img;
+extern picture*& batik_title_img;
+extern picture*& mancala_magic_title_img;
+extern picture*& mancala_magic_ball_img;
 
 void batik_frame();
 void mancala_magic_frame();
