@@ -237,6 +237,13 @@ struct swap_screen : testing::Test {
 }  // namespace
 
 TEST_F(swap_screen, scene_62_opens_it_clicks_and_an_arrow_key_complete_it_and_the_reveal_follows) {
+    // The largest corner icon where the character choice puts it, over the
+    // bottom-left place: clicks there are the icon's.
+    harness_give_character("Faltz");
+    player_icon.x1 = 10;
+    player_icon.y1 = 768 - picture_height(player_icon.img) - 10;
+    player_icon.x2 = player_icon.x1 + picture_width(player_icon.img);
+    player_icon.y2 = player_icon.y1 + picture_height(player_icon.img);
     open_from_scene_15();
     EXPECT_EQ(swap_is_solved(), 0);
     EXPECT_EQ(swap_picture_number, 62);

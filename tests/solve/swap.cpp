@@ -8,14 +8,37 @@
 #include "harness.h"
 #include "puzzles/swap.h"
 #include "shell/flags.h"
+#include "shell/state.h"
 #include "solve.h"
 
 int swap_place_cx(int place) { return swap_x0 + (place - 1) % swap_cols * swap_tile_w + swap_tile_w / 2; }
 int swap_place_cy(int place) { return swap_y0 + (place - 1) / swap_cols * swap_tile_h + swap_tile_h / 2; }
 
+namespace {
+
+// A click on the player's corner icon is left for the icon, and the icon
+// stands over the bottom-left place: a point of the place clear of it.
+void click_place(int place) {
+    const int x0 = swap_place_cx(place) - swap_tile_w / 2, y0 = swap_place_cy(place) - swap_tile_h / 2;
+    for (int dy = swap_tile_h / 2; dy >= 2; dy -= 6)
+        for (int dx = swap_tile_w / 2; dx < swap_tile_w - 2; dx += 6) {
+            int x = x0 + dx, y = y0 + dy;
+            bool on_icon = player_icon.img && x >= player_icon.x1 && y >= player_icon.y1 &&
+                           x < player_icon.x1 + picture_width(player_icon.img) &&
+                           y < player_icon.y1 + picture_height(player_icon.img);
+            if (!on_icon) {
+                harness_click(x, y);
+                return;
+            }
+        }
+    ADD_FAILURE() << "place " << place << " lies under the player's icon";
+}
+
+}  // namespace
+
 void swap_arrange_by_clicks(const std::vector<int>& want) {
     if (swap_selected) {
-        harness_click(swap_place_cx(swap_selected), swap_place_cy(swap_selected));   // drops it
+        click_place(swap_selected);   // drops it
         harness_settle();
     }
     for (int i = 1; i <= swap_count; i++) {
@@ -26,8 +49,8 @@ void swap_arrange_by_clicks(const std::vector<int>& want) {
             ADD_FAILURE() << "tile " << want[i - 1] << " is not on the board";
             return;
         }
-        harness_click(swap_place_cx(i), swap_place_cy(i));
-        harness_click(swap_place_cx(j), swap_place_cy(j));
+        click_place(i);
+        click_place(j);
         harness_settle();
         if (swap_order[i] != want[i - 1]) {
             ADD_FAILURE() << "the clicks on places " << i << " and " << j << " swapped nothing";
