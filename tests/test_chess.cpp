@@ -77,20 +77,28 @@ protected:
         return -1;
     }
     move wizard_move() { return {chess_best_from_row, chess_best_from_col, chess_best_to_row, chess_best_to_col}; }
+    // In scene 50, a click on the chess table's hotspot: its movie starts.
+    void click_the_chess_table() {
+        program = "scene";
+        go_to_scene(50);
+        pointer_on = 1;
+        harness_pass();
+        harness_click(510, 505);
+        harness_settle();
+    }
+    // The movie and the crossfade play out into the game.
+    void wait_for_the_game() {
+        for (int i = 0; i < 400 && program != "game"; i++) {
+            platform_advance_clock(20);
+            harness_pass();
+        }
+    }
 };
 
 TEST_F(chess_screen, walk_from_scene_50_through_the_movie_and_crossfade_into_the_game) {
-    program = "scene";
-    go_to_scene(50);
-    pointer_on = 1;
-    harness_pass();
-    harness_click(510, 505);   // the chess table's hotspot
-    harness_settle();
+    click_the_chess_table();
     EXPECT_TRUE(program == "chess_movie" || program == "chess_crossfade") << program;
-    for (int i = 0; i < 400 && program != "game"; i++) {
-        platform_advance_clock(20);
-        harness_pass();
-    }
+    wait_for_the_game();
     ASSERT_EQ(program, "game");
     ASSERT_EQ(game_name, "chess");
     harness_pass(2);
@@ -111,16 +119,8 @@ TEST_F(chess_screen, walk_from_scene_50_through_the_movie_and_crossfade_into_the
 }
 
 TEST_F(chess_screen, walked_into_from_scene_50_and_played_to_mastery_starts_the_shower) {
-    program = "scene";
-    go_to_scene(50);
-    pointer_on = 1;
-    harness_pass();
-    harness_click(510, 505);   // the chess table's hotspot
-    harness_settle();
-    for (int i = 0; i < 400 && program != "game"; i++) {
-        platform_advance_clock(20);
-        harness_pass();
-    }
+    click_the_chess_table();
+    wait_for_the_game();
     ASSERT_EQ(program, "game");
     ASSERT_EQ(game_name, "chess");
     harness_pass();

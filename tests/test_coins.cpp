@@ -20,6 +20,17 @@ void all_home() {
     }
 }
 
+// A fresh run standing in scene 26, where the coins open on arrival.
+void start_in_scene_26() {
+    harness_start();
+    harness_give_character("tester");
+    coins_board_img = nullptr;
+    program = "scene";
+    harness_pass();
+    go_to_scene(26);
+    harness_pass(2);
+}
+
 }  // namespace
 
 TEST(coins_rules, board_test_by_cell_distance_and_kind) {
@@ -121,13 +132,7 @@ TEST(coins_screen, scene_26_opens_it_and_carrying_every_coin_home_solves_it) {
 }
 
 TEST(coins_screen, a_carried_coin_follows_the_pointer_inside_the_box_and_a_right_click_drops_it) {
-    harness_start();
-    harness_give_character("tester");
-    coins_board_img = nullptr;
-    program = "scene";
-    harness_pass();
-    go_to_scene(26);
-    harness_pass(2);
+    start_in_scene_26();
     int i = coins_order[16];
     int x = coins_list[i].x, y = coins_list[i].y;
     harness_click(x, y);
@@ -150,13 +155,7 @@ TEST(coins_screen, a_carried_coin_follows_the_pointer_inside_the_box_and_a_right
 }
 
 TEST(coins_screen, the_solver_finishes_any_deal_even_coins_piled_up_or_filling_the_wrong_cells) {
-    harness_start();
-    harness_give_character("tester");
-    coins_board_img = nullptr;
-    program = "scene";
-    harness_pass();
-    go_to_scene(26);
-    harness_pass(2);
+    start_in_scene_26();
     ASSERT_NE(coins_board_img, nullptr);
     struct deal_case {
         const char* name;

@@ -333,6 +333,7 @@ static void (*const state_resets[])() = {
     // games
     nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state, dom_reset_state,
     mancala_reset_state, bs_reset_state, draughts_reset_state, links_reset_state, fn_reset_state,
+    senet_reset_state, chess_reset_state,
     // rewards
     kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state, tiler_reset_state,
     shower_reset_state,

@@ -134,7 +134,8 @@ int click_button(const std::string& name) {
 }  // namespace
 
 void master_cards() {
-    for (int step = 0; step < 3000; step++) {
+    int hands = 0;
+    for (int step = 0; step < 3000 && hands <= 40; step++) {
         if (program != "game") return;   // the reward runs
         if (!cards_back_img) {
             harness_pass();
@@ -144,7 +145,7 @@ void master_cards() {
             if (!click_button("next part")) return;
         } else if (cards_over) {
             if (game_wins() == 4) harness_pass();
-            else if (!click_button("new hand_nov")) return;
+            else if (++hands > 40 || !click_button("new hand_nov")) break;
         } else if ((cards_turn == 1 || cards_turn == 3) && cards_played < 4 && cards_timer_ms == 0) {
             int slot = choose_slot();
             if (slot < 0) {
@@ -167,5 +168,5 @@ void master_cards() {
             harness_settle();
         }
     }
-    ADD_FAILURE() << "cards not mastered";
+    ADD_FAILURE() << "cards not mastered in 40 hands";
 }

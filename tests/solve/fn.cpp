@@ -1,10 +1,9 @@
 // Playing the king-escape game to its mastery through the player's input.
-// The player always plays the helmets (a click on the side badge takes
-// them over when the round's draw gave the swords), and chooses each move
-// on a copy of the board: the king onto an edge when it can get there, else
-// the move after which every answer of the swords still leaves the king a
-// way out (or, failing that, the most forks and room for the king), never
-// one that lets the swords close it in.
+// Each move is chosen on a copy of the board, for whichever side it is
+// best played by: the side badge hands the player the other side at any
+// turn of the player's. Played straight with a look as deep as the
+// Wizard's, a round can go on with neither side getting anywhere (only the
+// king's capture or escape ends it).
 #include "solve/fn.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +158,7 @@ namespace {
 // over the swords (the badge hands a player either side at any turn) with a
 // move that opens no way out: the Wizard then plays the helmets, and the
 // lines it opens for the king are the player's to take as the helmets.
-fn_move choose(int& side) {
+fn_move choose(int& side, int turn) {
     position now = position::current();
     // A helmets' move after which the king is out, else one after which it
     // has a way out whatever the answer.
@@ -185,18 +184,43 @@ fn_move choose(int& side) {
     if (out.r1) m = out;
     side = 2;
     if (m.r1) return m;
-    fn_move quiet, closing;
+    // Of the swords' moves that open no way out, the one after which the
+    // helmets have the move that opens the most (ties taken in turn, so that
+    // the same two moves do not go back and forth for ever).
+    fn_move closing;
+    std::vector<fn_move> quiet;
+    int most = -1;
     now.each_move(1, [&](fn_move s) {
         position p = now;
         p.play(s);
         if (!closing.r1 && p.closed_in()) closing = s;
-        if (!quiet.r1 && !p.escapes()) quiet = s;
+        if (closing.r1 || p.escapes()) return;
+        int opens = 0;
+        p.each_move(2, [&](fn_move h) {
+            position q = p;
+            q.play(h);
+            if (!position::on_edge(q.kr, q.kc) && q.escapes() > opens) opens = q.escapes();
+        });
+        if (opens > most) {
+            most = opens;
+            quiet.clear();
+        }
+        if (opens == most) quiet.push_back(s);
     });
+    fn_move calm = quiet.empty() ? fn_move{} : quiet[turn % quiet.size()];
     side = 1;
     if (closing.r1) return closing;
-    if (quiet.r1) return quiet;
+    if (calm.r1) return calm;
     side = 2;
-    return solve_fn::helmets_move();
+    fn_move h = solve_fn::helmets_move();
+    if (h.r1) return h;
+    // The helmets cannot move at all: any move of the swords.
+    side = 1;
+    fn_move any;
+    now.each_move(1, [&](fn_move s) {
+        if (!any.r1) any = s;
+    });
+    return any;
 }
 
 void click_square(int r, int c) {
@@ -214,7 +238,7 @@ void play_round() {
             continue;
         }
         int side;
-        fn_move m = choose(side);
+        fn_move m = choose(side, moves);
         if (!m.r1) {
             ADD_FAILURE() << "no move for either side";
             return;

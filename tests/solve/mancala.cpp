@@ -45,13 +45,15 @@ int side_empty(const counts_type& c, int side) {
 
 int over(const counts_type& c) { return c[0] > 24 || c[7] > 24 || (side_empty(c, 1) && side_empty(c, 2)); }
 
-// The player's store lead with `side` to move, plies sowings ahead; a won
-// end counts more the sooner it comes.
+// The worth of a position for the player with `side` to move, plies
+// sowings ahead: a won end, the more the sooner it comes; else the stores,
+// the player's own counted three times, as the game ends once a store holds
+// 25 and every sowing is a long flight to watch.
 int value(const counts_type& c, int side, int plies) {
     if (over(c)) return (c[7] > c[0] ? 1000 + 10 * plies : -1000) + c[7] - c[0];
     if (side_empty(c, 1)) side = 2;
     if (side_empty(c, 2)) side = 1;
-    if (plies == 0) return c[7] - c[0];
+    if (plies == 0) return 3 * c[7] - c[0];
     if (side == 1) {
         int best = -100000;
         for (int d = 8; d <= 13; d++) {

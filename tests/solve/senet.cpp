@@ -153,14 +153,28 @@ bool piece_point(int i, int& x, int& y) {
     return false;
 }
 
+// Pips behind in the race at which a game counts as lost.
+constexpr int resign_margin = 20;
+
 void click_die(int x) {
     harness_click(x + senet_die_size / 2, senet_die_y + senet_die_size / 2);
     harness_settle();
 }
 
-// Plays the game on until it is over (or the reward runs).
-void play_game(const std::string& reward) {
+// How far the side's pieces still have to go.
+int pips(int side) {
+    int n = 0;
+    for (int i = 1; i <= 29; i++)
+        if (senet_board[i] == side) n += 30 - i;
+    return n;
+}
+
+// Plays the game on until it is over (or the reward runs); answers false
+// when it gave the game up as lost, far behind in the race (a new game
+// wins sooner than a hopeless one played out).
+bool play_game(const std::string& reward) {
     for (int turn = 0; turn < 400 && senet_state != 6 && program == "game"; turn++) {
+        if (senet_state == 0 && pips(1) > pips(2) + resign_margin) return false;
         if (senet_state == 0 || senet_state == 8) {
             click_die(senet_player_die_x);
         } else if (senet_state == 7) {
@@ -174,7 +188,7 @@ void play_game(const std::string& reward) {
             int x, y;
             if (!piece_point(i, x, y)) {
                 ADD_FAILURE() << "no point takes the piece on " << i;
-                return;
+                return true;
             }
             harness_click(x, y);
             harness_settle();
@@ -183,6 +197,7 @@ void play_game(const std::string& reward) {
         }
     }
     if (program != reward && senet_state != 6) ADD_FAILURE() << "the game did not end, state " << senet_state;
+    return true;
 }
 
 }  // namespace
@@ -195,10 +210,10 @@ void master_senet() {
             ADD_FAILURE() << "left the game for " << program;
             return;
         }
-        if (senet_state != 6) play_game(reward);
+        bool played = senet_state == 6 || play_game(reward);
         harness_pass();   // a fourth win starts the reward in the pass after
         if (program == reward) return;
-        if (senet_state == 6) {
+        if (senet_state == 6 || !played) {
             harness_click(senet_button_x, senet_button_y + 20);   // new round
             harness_settle();
         }
