@@ -5,7 +5,7 @@ set -eu
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libvorbis-dev libgtest-dev libcairo2-dev
+  libvorbis-dev libgtest-dev libcairo2-dev libpng-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   wamerican
 )

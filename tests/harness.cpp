@@ -141,17 +141,25 @@ void harness_key_down(int code) { push(EVENT_KEY_DOWN, code); }
 void harness_key_up(int code) { push(EVENT_KEY_UP, code); }
 void harness_terminate() { push(EVENT_TERMINATE, 0); }
 
+static long passes_run = 0;
+long harness_passes() { return passes_run; }
+
+static void pass() {
+    passes_run++;
+    main_pass();
+}
+
 void harness_pass(int n) {
-    for (int i = 0; i < n; i++) main_pass();
+    for (int i = 0; i < n; i++) pass();
 }
 
 void harness_drain() {
-    while (!queue.empty()) main_pass();
+    while (!queue.empty()) pass();
 }
 
 void harness_settle() {
-    while (!queue.empty()) main_pass();
-    main_pass();
+    while (!queue.empty()) pass();
+    pass();
 }
 
 int harness_pending() { return int(queue.size()); }

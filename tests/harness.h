@@ -47,6 +47,8 @@ void harness_pass(int n = 1);
 void harness_drain();
 // Runs passes until the queued input is used up, then one more.
 void harness_settle();
+// Passes run by harness_pass, harness_drain and harness_settle so far.
+long harness_passes();
 // Number of queued events not yet taken.
 int harness_pending();
 

@@ -13,6 +13,8 @@
 #include "shell/buttons.h"
 #include "shell/flags.h"
 #include "world/title.h"
+#include "puzzles/puzzle_frame.h"
+#include "solve/solve.h"
 
 namespace {
 
@@ -294,4 +296,38 @@ TEST_F(alpha_screen, right_click_leaves_to_scene_92) {
     EXPECT_EQ(program, "scene");
     EXPECT_EQ(scene, 92);
     EXPECT_EQ(pointer_on, 1);
+}
+
+TEST(alpha_played, entered_through_the_words_crossfade_four_rounds_won_start_the_reward) {
+    harness_start();
+    harness_give_character("Osko");
+    alpha_letters_img = nullptr;
+    alpha_reward_started = 0;
+    // The words puzzle's sixteen words found, as its save file keeps them:
+    // the next visit leads through the crossfade into the letters game.
+    std::string all_found;
+    for (int i = 1; i <= 16; i++) all_found += "1\r\n";
+    harness_write_file(puzzle_save_path("words"), all_found);
+    program = "scene";
+    go_to_scene(92);
+    pointer_on = 1;
+    harness_pass();
+    harness_click(550, 530);
+    harness_settle();
+    for (int i = 0; i < 2000 && program != "game"; i++) harness_pass();
+    ASSERT_EQ(program, "game");
+    ASSERT_EQ(game_name, "alpha");
+    master_alpha();
+    EXPECT_EQ(game_wins(), 4);
+    EXPECT_EQ(alpha_reward_started, 1);
+    EXPECT_EQ(program, "oval");
+    EXPECT_EQ(reward_return_program, "game");
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(game_name, "alpha");
+    harness_click(512, 384, 2);
+    harness_settle();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, 92);
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "game_test_util.h"
 #include "harness.h"
+#include "solve/solve.h"
 #include "rewards/reward.h"
 #include "shell/progress.h"
 #include "shell/state.h"
@@ -39,6 +41,29 @@ TEST(app, every_puzzle_and_game_of_the_world_has_a_frame) {
         EXPECT_NE(app_game_frame(games[i].name.c_str()), nullptr) << games[i].name;
     EXPECT_EQ(app_puzzle_frame("nothing"), nullptr);
     EXPECT_EQ(app_game_frame(""), nullptr);
+}
+
+// The tests start the program again in one process: a game mastered in one
+// run must start its reward again when mastered in the next, which it cannot
+// while its reward-started flag or its loaded pictures (and so its buttons,
+// made on loading) survive from the run before.
+TEST(app, a_game_mastered_again_after_a_new_start_starts_its_reward_again) {
+    for (const char* name : {"pawns", "cards", "xox"}) {
+        SCOPED_TRACE(name);
+        std::string reward_screen;
+        for (int run = 1; run <= 2; run++) {
+            SCOPED_TRACE(run);
+            harness_start();
+            seed_rnd(9);
+            game_test::enter_game(name);
+            ASSERT_EQ(program, "game");
+            game_solver(name)();
+            EXPECT_EQ(games[game_index].wins, 4);
+            EXPECT_NE(program, "game");
+            if (run == 1) reward_screen = program;
+            else EXPECT_EQ(program, reward_screen);
+        }
+    }
 }
 
 }  // namespace

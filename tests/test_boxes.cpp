@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <vector>
 
 #include "games/boxes.h"
 #include "games/boxes_layout.h"
 #include "games_test_util.h"
 #include "harness.h"
+#include "solve/boxes.h"
+#include "solve/solve.h"
 #include "shell/display.h"
 #include "shell/state.h"
 #include "shell/tables.h"
@@ -118,101 +119,13 @@ TEST(boxes_rules, opening_lines_complete_no_box) {
 
 // ---------------------------------------------------------------- played through clicks
 
-struct line_choice {
-    int kind = 0, r = 0, c = 0;
-};
+using solve_boxes::play_round;
 
-int sides(int r, int c) {
-    return (boxes_h_lines[r][c] != 0) + (boxes_h_lines[r + 1][c] != 0) + (boxes_v_lines[r][c] != 0) +
-           (boxes_v_lines[r][c + 1] != 0);
-}
-
-int& line_at(const line_choice& l) { return l.kind == 1 ? boxes_h_lines[l.r][l.c] : boxes_v_lines[l.r][l.c]; }
-
-std::vector<line_choice> open_lines() {
-    std::vector<line_choice> v;
-    for (int r = 1; r <= 6; r++)
-        for (int c = 1; c <= 5; c++)
-            if (!boxes_h_lines[r][c]) v.push_back({1, r, c});
-    for (int r = 1; r <= 5; r++)
-        for (int c = 1; c <= 6; c++)
-            if (!boxes_v_lines[r][c]) v.push_back({2, r, c});
-    return v;
-}
-
-// The boxes beside a line.
-std::vector<std::pair<int, int>> beside(const line_choice& l) {
-    std::vector<std::pair<int, int>> b;
-    if (l.kind == 1) {
-        if (l.r > 1) b.push_back({l.r - 1, l.c});
-        if (l.r < 6) b.push_back({l.r, l.c});
-    } else {
-        if (l.c > 1) b.push_back({l.r, l.c - 1});
-        if (l.c < 6) b.push_back({l.r, l.c});
-    }
-    return b;
-}
-
-// How many boxes the other side takes greedily after this line (the line
-// itself completes none).
-int handed_over(const line_choice& l) {
-    int h[7][6], v[6][7], o[6][6];
-    std::memcpy(h, boxes_h_lines, sizeof h);
-    std::memcpy(v, boxes_v_lines, sizeof v);
-    std::memcpy(o, boxes_owners, sizeof o);
-    line_at(l) = 1;
-    int n = boxes_take_all(2, 0);
-    std::memcpy(boxes_h_lines, h, sizeof h);
-    std::memcpy(boxes_v_lines, v, sizeof v);
-    std::memcpy(boxes_owners, o, sizeof o);
-    return n;
-}
-
-// A sound player: takes what it can, then draws a safe line, then hands
-// over as little as it can. A careless one hands over as much as it can.
-line_choice player_line(bool careful) {
-    std::vector<line_choice> open = open_lines();
-    for (const auto& l : open)
-        for (auto [r, c] : beside(l))
-            if (boxes_owners[r][c] == 0 && sides(r, c) == 3) return l;
-    line_choice best;
-    int best_given = careful ? 1000 : -1;
-    for (const auto& l : open) {
-        int given = 0;
-        for (auto [r, c] : beside(l)) given += sides(r, c) == 2;
-        if (given) given = handed_over(l);
-        if (careful ? given < best_given : given > best_given) {
-            best_given = given;
-            best = l;
-        }
-    }
-    return best;
-}
-
-void click_line(const line_choice& l) {
-    int x = boxes_x0 + boxes_cell * (l.c - 1), y = boxes_y0 + boxes_cell * (l.r - 1);
-    if (l.kind == 1) harness_click(x + 60, y + 2);
+void click_line(int kind, int r, int c) {
+    int x = boxes_x0 + boxes_cell * (c - 1), y = boxes_y0 + boxes_cell * (r - 1);
+    if (kind == 1) harness_click(x + 60, y + 2);
     else harness_click(x + 3, y + 60);
     harness_settle();
-}
-
-// Plays the round to its end through clicks; answers the player's boxes.
-int play_round(bool careful) {
-    for (int turn = 0; turn < 80 && !boxes_over; turn++) {
-        for (int i = 0; i < 5 && boxes_state == 2; i++) harness_pass();
-        if (boxes_over) break;
-        EXPECT_EQ(boxes_state, 1);
-        EXPECT_EQ(pointer_on, 1);
-        line_choice l = player_line(careful);
-        EXPECT_NE(l.kind, 0);
-        int before = line_at(l);
-        click_line(l);
-        EXPECT_NE(line_at(l), before);
-    }
-    harness_pass();
-    EXPECT_EQ(boxes_over, 1);
-    EXPECT_EQ(boxes_result_done, 1);
-    return boxes_player_score;
 }
 
 TEST(boxes_screen, rounds_won_and_lost_through_clicks_and_the_fourth_win_starts_the_movie) {
@@ -230,19 +143,11 @@ TEST(boxes_screen, rounds_won_and_lost_through_clicks_and_the_fourth_win_starts_
     EXPECT_EQ(games[game_index].wins, wins);
     harness_shot("boxes_lost.png");
 
-    // A careful player wins rounds against the Wizard's greedy reply.
-    games[game_index].wins = 3;
-    int won = 0;
-    for (int round = 0; round < 6 && !won; round++) {
-        harness_click(920, 470);
-        harness_settle();
-        ASSERT_EQ(boxes_state, 1);
-        if (play_round(true) >= 13) won = 1;
-    }
-    ASSERT_EQ(won, 1) << "the careful player never won";
+    // A careful player wins rounds against the Wizard's greedy reply, to mastery.
+    master_boxes();
     EXPECT_EQ(games[game_index].wins, 4);
     harness_shot("boxes_won.png");
-    EXPECT_EQ(program, "movie");   // the next frame after the fourth win
+    EXPECT_EQ(program, "movie");
     harness_click(500, 400, 2);
     harness_settle();
     EXPECT_EQ(program, "game");
@@ -259,7 +164,7 @@ TEST(boxes_screen, wizard_takes_a_handed_chain_a_second_a_box_and_the_right_clic
     for (int c = 1; c <= 3; c++) boxes_h_lines[5][c] = boxes_h_lines[6][c] = 1;
     // Closing the left end hands the Wizard the chain of three, one line a box.
     int t0 = millisecs();
-    click_line({2, 5, 1});
+    click_line(2, 5, 1);
     harness_pass();
     EXPECT_EQ(owned(2), 3);
     EXPECT_GE(millisecs() - t0, 3000);

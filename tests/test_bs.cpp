@@ -10,6 +10,8 @@
 #include "games/bs_layout.h"
 #include "games/game_frame.h"
 #include "harness.h"
+#include "solve/bs.h"
+#include "solve/solve.h"
 #include "shell/helpers.h"
 #include "shell/state.h"
 
@@ -208,43 +210,9 @@ TEST_F(bs, solved_with_every_ship_cell_and_water_left_blank) {
             }
 }
 
-void click_cell(int r, int c) {
-    harness_click(bs_grid_x + bs_cell * (c - 1) + 30, bs_grid_y + bs_cell * (r - 1) + 30);
-    harness_settle();
-}
-void choose(int code) {
-    for (int r = 0; r < 4; r++)
-        for (int c = 0; c < 3; c++)
-            if (bs_palette[r][c] == code) {
-                harness_click(bs_palette_x + bs_palette_dx * c + 30, bs_palette_y + bs_palette_dy * r + 30);
-                harness_settle();
-                ASSERT_EQ(bs_selected, code);
-                return;
-            }
-}
-// Solves the puzzle through clicks, reading the fleet: every ship cell gets
-// its part, a tile code at a time; `wrong` water tiles on ship cells first.
-void solve_by_clicks(int wrong) {
-    for (int r = 1; r <= 10 && wrong > 0; r++)
-        for (int c = 1; c <= 10 && wrong > 0; c++)
-            if (bs_solution[r][c] != 8 && !bs_is_given(r, c)) {
-                choose(8);
-                click_cell(r, c);
-                wrong--;
-            }
-    for (int code = 1; code <= 6; code++) {
-        bool chosen = false;
-        for (int r = 1; r <= 10; r++)
-            for (int c = 1; c <= 10; c++)
-                if (bs_solution[r][c] == code && bs_grid[r][c] != code) {
-                    if (!chosen) choose(code);
-                    chosen = true;
-                    click_cell(r, c);
-                }
-    }
-    // water painted on ship cells was repainted above; blank its leftovers
-    ASSERT_TRUE(bs_is_solved());
-}
+using solve_bs::choose;
+using solve_bs::click_cell;
+using solve_bs::solve_by_clicks;
 
 TEST_F(bs, too_many_errors_solve_without_a_win) {
     sound_ears ears;
@@ -271,17 +239,15 @@ TEST_F(bs, solved_from_scene_80_four_times_starts_the_swirl) {
     enter_from_scene(80, 646, 74);
     ASSERT_EQ(program, "game");
     ASSERT_EQ(game_name, "bs");
-    for (int round = 1; round <= 4; round++) {
-        solve_by_clicks(round == 2 ? 10 : 0);   // ten errors still win
-        EXPECT_EQ(games[game_index].wins, round);
-        if (round < 4) {
-            harness_click(870, 680);   // "new round"
-            harness_settle();
-            EXPECT_FALSE(bs_is_solved());
-            EXPECT_EQ(bs_errors, 0);
-        }
-    }
-    harness_pass();
+    // Ten errors still win.
+    solve_by_clicks(10);
+    EXPECT_EQ(games[game_index].wins, 1);
+    harness_click(870, 680);   // "new round"
+    harness_settle();
+    EXPECT_FALSE(bs_is_solved());
+    EXPECT_EQ(bs_errors, 0);
+    master_bs();
+    EXPECT_EQ(games[game_index].wins, 4);
     EXPECT_EQ(program, "swirl");
     EXPECT_EQ(reward_return_program, "game");
     harness_click(500, 400, 2);

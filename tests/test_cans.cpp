@@ -10,6 +10,7 @@
 #include "games/cans_layout.h"
 #include "games/game_frame.h"
 #include "harness.h"
+#include "solve/solve.h"
 #include "shell/helpers.h"
 #include "shell/state.h"
 
@@ -201,114 +202,13 @@ TEST_F(cans, results_of_reaching_or_passing_27) {
     EXPECT_EQ(ears.count("waterflow"), 1);
 }
 
-// The player's winning play against the Wizard as its rules stand: a search
-// over the cans left, where every can the Wizard might take must still lose
-// for it. Answers the value to take, 0 when no forced win is known.
-struct cans_solver {
-    std::map<long, int> memo;
-    int counts[6] = {};
-    int opening = 0;
-
-    // The values the Wizard may take at this total (its rules, with the
-    // shuffled last step standing for any value).
-    std::set<int> wizard_values(int total) {
-        for (int t : {3, 9, 15, 21, 27, 33})
-            if (t - 6 < total && total < t) {
-                if (counts[t - total]) return {t - total};
-                break;
-            }
-        if (opening < 4) {
-            if (counts[opening]) return {opening};
-            if (counts[6 - opening]) return {6 - opening};
-        }
-        std::set<int> fit, all;
-        for (int v = 1; v <= 5; v++)
-            if (counts[v]) {
-                all.insert(v);
-                if (total + v <= 27) fit.insert(v);
-            }
-        return fit.empty() ? all : fit;
-    }
-    long key(int total) {
-        long k = total;
-        for (int v = 1; v <= 5; v++) k = k * 5 + counts[v];
-        return k;
-    }
-    int player_wins_from(int total) {
-        long k = key(total);
-        auto it = memo.find(k);
-        if (it != memo.end()) return it->second;
-        int best = 0;
-        for (int v = 1; v <= 5 && !best; v++) {
-            if (!counts[v] || total + v > 27) continue;
-            if (total + v == 27) {
-                best = v;
-                break;
-            }
-            counts[v]--;
-            bool all_win = true;
-            std::set<int> ws = wizard_values(total + v);
-            for (int w : ws) {
-                int t = total + v + w;
-                if (t == 27) all_win = false;
-                else if (t < 27) {
-                    counts[w]--;
-                    if (!player_wins_from(t)) all_win = false;
-                    counts[w]++;
-                }
-                if (!all_win) break;
-            }
-            counts[v]++;
-            if (all_win && !ws.empty()) best = v;
-        }
-        memo[k] = best;
-        return best;
-    }
-    int choose() {
-        memo.clear();
-        for (int v = 1; v <= 5; v++) counts[v] = 0;
-        for (int k = 1; k <= cans_count; k++)
-            if (!cans_list[k].visible) counts[cans_list[k].can]++;
-        opening = cans_opening;
-        return player_wins_from(cans_total);
-    }
-};
-
-// Plays one round through clicks until it ends; the player takes the
-// solver's can, or when it knows none, the smallest can that fits.
-void play_round(cans_solver& solver) {
-    for (int turn = 0; turn < 30 && cans_state != 0; turn++) {
-        for (int i = 0; i < 100 && cans_state == 2; i++) harness_pass();
-        if (cans_state != 1) break;
-        int v = solver.choose();
-        if (!v)
-            for (v = 1; v < 5 && !cans_random_can_of_value(v); v++) {
-            }
-        int k = cans_random_can_of_value(v);
-        ASSERT_NE(k, 0);
-        click_can(k);
-    }
-    ASSERT_EQ(cans_state, 0);
-}
-
 TEST_F(cans, played_from_the_shelf_to_four_wins_starts_the_kaleidoscope) {
     enter_from_scene(38, 128, 500);
     ASSERT_EQ(program, "game");
     ASSERT_EQ(game_name, "cans");
     ASSERT_NE(cans_bgd_img, nullptr);
-    cans_solver solver;
-    int rounds = 0;
-    while (games[game_index].wins < 4 && rounds < 40) {
-        play_round(solver);
-        rounds++;
-        if (games[game_index].wins < 4) {
-            harness_click(130, 600);   // the water column: a new round
-            harness_settle();
-            ASSERT_EQ(cans_total, 0);
-        }
-    }
-    ASSERT_EQ(games[game_index].wins, 4) << "after " << rounds << " rounds";
-    harness_pass();
+    master_cans();
+    ASSERT_EQ(games[game_index].wins, 4);
     EXPECT_EQ(program, "kaleid");
     EXPECT_EQ(reward_return_program, "game");
     harness_click(500, 400, 2);

@@ -16,6 +16,7 @@
 #include "shell/progress.h"
 #include "shell/sound.h"
 #include "shell/tables.h"
+#include "solve/solve.h"
 #include "world/scene_walk.h"
 #include "world/title.h"
 
@@ -471,6 +472,36 @@ TEST_F(cards_screen, the_fourth_win_starts_the_reward_once_and_the_next_reset_co
     cards_reset();
     EXPECT_EQ(cards_wins_experienced, 0);
     EXPECT_EQ(games[game_index].wins, 0);
+}
+
+TEST_F(cards_screen, entered_through_the_box_of_scene_73_four_novice_hands_won_start_the_reward) {
+    // The code puzzle solved, the box opened by its three marks, the cards inside.
+    for (int i = 1; i < max_puzzles; i++)
+        if (puzzles[i].name == "code") puzzles[i].solved = 1;
+    program = "scene";
+    go_to_scene(73);
+    pointer_on = 1;
+    harness_pass();
+    for (auto [x, y] : {std::pair{666, 195}, {687, 217}, {705, 250}}) {
+        harness_click(x, y);
+        harness_settle();
+    }
+    ASSERT_EQ(overlay_is_visible(73), 1);
+    harness_click(670, 235);
+    harness_settle();
+    ASSERT_EQ(program, "game");
+    ASSERT_EQ(game_name, "cards");
+    master_cards();
+    EXPECT_EQ(cards_mode, 0);
+    EXPECT_EQ(cards_novice_part, 4);
+    EXPECT_EQ(cards_wins_novice, 4);
+    EXPECT_EQ(games[game_index].wins, 4);
+    EXPECT_EQ(program, "pattern");
+    EXPECT_EQ(cards_reward_started, 1);
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(game_name, "cards");
 }
 
 }  // namespace

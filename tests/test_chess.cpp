@@ -10,6 +10,8 @@
 #include "games/chess.h"
 #include "games/game_frame.h"
 #include "harness.h"
+#include "solve/chess.h"
+#include "solve/solve.h"
 #include "shell/buttons.h"
 #include "shell/flags.h"
 #include "shell/progress.h"
@@ -75,20 +77,28 @@ protected:
         return -1;
     }
     move wizard_move() { return {chess_best_from_row, chess_best_from_col, chess_best_to_row, chess_best_to_col}; }
+    // In scene 50, a click on the chess table's hotspot: its movie starts.
+    void click_the_chess_table() {
+        program = "scene";
+        go_to_scene(50);
+        pointer_on = 1;
+        harness_pass();
+        harness_click(510, 505);
+        harness_settle();
+    }
+    // The movie and the crossfade play out into the game.
+    void wait_for_the_game() {
+        for (int i = 0; i < 400 && program != "game"; i++) {
+            platform_advance_clock(20);
+            harness_pass();
+        }
+    }
 };
 
 TEST_F(chess_screen, walk_from_scene_50_through_the_movie_and_crossfade_into_the_game) {
-    program = "scene";
-    go_to_scene(50);
-    pointer_on = 1;
-    harness_pass();
-    harness_click(510, 505);   // the chess table's hotspot
-    harness_settle();
+    click_the_chess_table();
     EXPECT_TRUE(program == "chess_movie" || program == "chess_crossfade") << program;
-    for (int i = 0; i < 400 && program != "game"; i++) {
-        platform_advance_clock(20);
-        harness_pass();
-    }
+    wait_for_the_game();
     ASSERT_EQ(program, "game");
     ASSERT_EQ(game_name, "chess");
     harness_pass(2);
@@ -106,6 +116,26 @@ TEST_F(chess_screen, walk_from_scene_50_through_the_movie_and_crossfade_into_the
     harness_settle();
     EXPECT_EQ(program, "scene");
     EXPECT_EQ(scene, 50);
+}
+
+TEST_F(chess_screen, walked_into_from_scene_50_and_played_to_mastery_starts_the_shower) {
+    click_the_chess_table();
+    wait_for_the_game();
+    ASSERT_EQ(program, "game");
+    ASSERT_EQ(game_name, "chess");
+    harness_pass();
+    master_chess();
+    EXPECT_EQ(program, "shower");
+    EXPECT_EQ(games[game_index].wins, 4);
+    EXPECT_EQ(games[game_index].state, 3);
+    EXPECT_EQ(chess_experienced, 1);
+    harness_pass(3);
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(game_name, "chess");
+    harness_pass(2);
+    EXPECT_EQ(program, "game");
 }
 
 TEST_F(chess_screen, a_novice_endgame_is_won_against_the_wizard) {
@@ -158,17 +188,7 @@ TEST_F(chess_screen, the_wizard_thinks_in_the_pass_after_the_move) {
     EXPECT_EQ(chess_best_from_row, 0);
 }
 
-// The puzzles' mating lines, with the Wizard's fixed answers.
-struct puzzle_line {
-    int position;
-    std::vector<move> white, black;
-};
-const puzzle_line puzzle_lines[] = {
-    {1, {{3, 8, 1, 6}, {4, 7, 3, 8}, {8, 5, 1, 5}}, {{1, 7, 1, 6}, {1, 6, 1, 7}}},
-    {2, {{7, 7, 5, 7}, {3, 7, 3, 8}, {6, 2, 2, 6}}, {{3, 5, 5, 7}, {2, 7, 3, 8}}},
-    {3, {{5, 8, 4, 6}, {6, 7, 4, 6}, {7, 4, 3, 8}, {7, 7, 5, 7}}, {{3, 7, 4, 6}, {2, 7, 3, 6}, {3, 6, 4, 6}}},
-    {4, {{4, 6, 1, 6}, {8, 8, 1, 8}, {4, 7, 4, 8}, {4, 8, 2, 8}}, {{1, 5, 1, 6}, {1, 7, 1, 8}, {1, 8, 1, 7}}},
-};
+using solve_chess::puzzle_lines;
 
 TEST_F(chess_screen, experienced_puzzles_are_solved_within_their_limits_to_mastery) {
     enter(0, 0);

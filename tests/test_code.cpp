@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "harness.h"
+#include "solve/code.h"
+#include "solve/solve.h"
 #include "puzzles/code.h"
 #include "puzzles/puzzle_frame.h"
 #include "shell/flags.h"
@@ -12,9 +14,6 @@
 
 namespace {
 
-int left_cx(int k) { return code_x0 + (k - 1) % 6 * 80; }
-int right_cx(int i) { return code_right_x0 + (i - 1) % 6 * 80; }
-int cell_cy(int i) { return code_y0 + (i - 1) / 6 * 80; }
 // The left cell showing tile t.
 int left_cell_of(int t) {
     for (int k = 1; k <= 36; k++)
@@ -93,24 +92,24 @@ TEST(code_rules, select_place_replace_take_back_and_turn) {
     }
     code_selected = 0;
     int k7 = left_cell_of(7), k8 = left_cell_of(8);
-    click_at(left_cx(k7), cell_cy(k7));
+    click_at(code_left_x(k7), code_cell_y(k7));
     EXPECT_EQ(code_selected, 7);
-    click_at(right_cx(7) + 40, cell_cy(7) + 40);   // a corner shared with cells 8 and 13: the first wins
+    click_at(code_right_x(7) + 40, code_cell_y(7) + 40);   // a corner shared with cells 8 and 13: the first wins
     EXPECT_EQ(code_board[7], 7);
     EXPECT_EQ(code_selected, 0);
     // Another tile on the same cell sends tile 7 back.
-    click_at(left_cx(k8), cell_cy(k8));
-    click_at(right_cx(7), cell_cy(7));
+    click_at(code_left_x(k8), code_cell_y(k8));
+    click_at(code_right_x(7), code_cell_y(7));
     EXPECT_EQ(code_board[7], 8);
     // Turning: four clicks bring it upright again.
     for (int n = 1; n <= 4; n++) {
-        click_at(right_cx(7), cell_cy(7));
+        click_at(code_right_x(7), code_cell_y(7));
         EXPECT_EQ(code_rotations[8], n % 4);
     }
     // Clicking the left cell of a placed tile takes it back and drops a selection.
-    click_at(left_cx(k7), cell_cy(k7));
+    click_at(code_left_x(k7), code_cell_y(k7));
     EXPECT_EQ(code_selected, 7);
-    click_at(left_cx(k8), cell_cy(k8));
+    click_at(code_left_x(k8), code_cell_y(k8));
     EXPECT_EQ(code_board[7], 0);
     EXPECT_EQ(code_selected, 0);
     // Between the boards nothing happens.
@@ -187,23 +186,6 @@ struct code_screen : testing::Test {
         ASSERT_EQ(puzzle_name, "code");
         ASSERT_NE(code_sign_img, nullptr);
     }
-    // Places and turns tiles by clicks: tiles first..last into their cells, upright.
-    void place_by_clicks(int first, int last) {
-        for (int t = first; t <= last; t++) {
-            if (code_board[t] != t) {
-                int k = left_cell_of(t);
-                if (code_board[t]) harness_click(right_cx(t), cell_cy(t));   // empties nothing: selects none
-                harness_click(left_cx(k), cell_cy(k));
-                harness_click(right_cx(t), cell_cy(t));
-                harness_settle();
-            }
-            while (code_rotations[t] != 0) {
-                harness_click(right_cx(t), cell_cy(t));
-                harness_settle();
-            }
-            ASSERT_EQ(code_board[t], t);
-        }
-    }
 };
 
 }  // namespace
@@ -211,17 +193,17 @@ struct code_screen : testing::Test {
 TEST_F(code_screen, the_lock_of_scene_8_opens_it_and_placing_every_tile_upright_solves_it) {
     open_from_scene_8();
     harness_shot("code_fresh.png");
-    place_by_clicks(2, 30);
+    code_place_by_clicks(2, 30);
     EXPECT_EQ(code_is_solved(), 0);
     harness_shot("code_half.png");
-    place_by_clicks(31, 36);
+    solve_code();
     EXPECT_EQ(code_done, 1);
     EXPECT_EQ(puzzle_is_solved("code"), 1);
     EXPECT_EQ(file_exists(puzzle_save_path("code")), 0);
     harness_pass();
     harness_shot("code_solved.png");
     // Solved: clicks no longer turn tiles.
-    harness_click(right_cx(3), cell_cy(3));
+    harness_click(code_right_x(3), code_cell_y(3));
     harness_settle();
     EXPECT_EQ(code_rotations[3], 0);
     harness_click(500, 700, 2);
@@ -234,7 +216,7 @@ TEST_F(code_screen, a_nearly_solved_sign_is_kept_over_a_restart_and_opens_the_bo
     puzzle_name = "lights";   // a progress file is written once lights is solved
     puzzle_mark_solved();
     open_from_scene_8();
-    place_by_clicks(2, 30);   // six cells still empty and their tiles perhaps turned
+    code_place_by_clicks(2, 30);   // six cells still empty and their tiles perhaps turned
     std::vector<int> board(code_board, code_board + 37), rot(code_rotations, code_rotations + 37);
     harness_key(KEY_ESCAPE);
     harness_key(KEY_ESCAPE);

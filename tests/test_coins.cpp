@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "harness.h"
+#include "puzzle_walk.h"
+#include "solve/coins.h"
+#include "solve/solve.h"
 #include "puzzles/coins.h"
 #include "shell/flags.h"
 #include "world/scene_walk.h"
@@ -10,16 +11,24 @@
 
 namespace {
 
-int cell_x(int cell) { return coins_x0 + (cell - 1) % coins_cols * coins_pitch; }
-int cell_y(int cell) { return coins_y0 + (cell - 1) / coins_cols * coins_pitch; }
-
 // Every coin on its own cell: coin i has the kind cell i wants.
 void all_home() {
     coins_build();
     for (int i = 1; i <= coins_count; i++) {
-        coins_list[i].x = cell_x(i);
-        coins_list[i].y = cell_y(i);
+        coins_list[i].x = coins_cell_x(i);
+        coins_list[i].y = coins_cell_y(i);
     }
+}
+
+// A fresh run standing in scene 26, where the coins open on arrival.
+void start_in_scene_26() {
+    harness_start();
+    harness_give_character("tester");
+    coins_board_img = nullptr;
+    program = "scene";
+    harness_pass();
+    go_to_scene(26);
+    harness_pass(2);
 }
 
 }  // namespace
@@ -40,7 +49,7 @@ TEST(coins_rules, board_test_by_cell_distance_and_kind) {
              std::swap(coins_list[10].x, coins_list[15].x);   // kinds 2 and 2
          }, 1},
         {"two kinds swapped", [] { std::swap(coins_list[9].x, coins_list[10].x); }, 0},
-        {"a second coin in a cell", [] { coins_list[9].x = cell_x(1) + 5; coins_list[9].y = cell_y(1); }, 0},
+        {"a second coin in a cell", [] { coins_list[9].x = coins_cell_x(1) + 5; coins_list[9].y = coins_cell_y(1); }, 0},
         {"a cell left empty", [] { coins_list[16].x = 500; coins_list[16].y = 480; }, 0},
     };
     for (const board_case& bc : cases) {
@@ -83,71 +92,20 @@ TEST(coins_rules, reset_scatters_every_coin_inside_the_box) {
 
 // ---------------------------------------------------------------- the screen
 
-namespace {
-
-// A point of coin i that no coin drawn above it covers, or false.
-bool free_point_of(int i, int& px, int& py) {
-    int k = 1;
-    while (coins_order[k] != i) k++;
-    for (int r = 0; r <= 40; r += 8)
-        for (int a = 0; a < 360; a += 30) {
-            int x = coins_list[i].x + int(r * std::cos(a * 3.14159265 / 180));
-            int y = coins_list[i].y + int(r * std::sin(a * 3.14159265 / 180));
-            bool covered = false;
-            for (int j = k + 1; j <= 16; j++) {
-                const coins_type& o = coins_list[coins_order[j]];
-                if ((x - o.x) * (x - o.x) + (y - o.y) * (y - o.y) <= 49 * 49) covered = true;
-            }
-            if (!covered) {
-                px = x;
-                py = y;
-                return true;
-            }
-            if (r == 0) break;
-        }
-    return false;
-}
-
-// Carries coin i to its own cell by clicks, as a player does.
-void carry_home(int i) {
-    int px = 0, py = 0;
-    ASSERT_TRUE(free_point_of(i, px, py)) << "coin " << i;
-    int dx = px - coins_list[i].x, dy = py - coins_list[i].y;
-    harness_click(px, py);
-    harness_settle();
-    ASSERT_EQ(coins_held, i);
-    harness_move(cell_x(i) + dx, cell_y(i) + dy);
-    harness_click(cell_x(i) + dx, cell_y(i) + dy);
-    harness_settle();
-    ASSERT_EQ(coins_held, 0);
-    EXPECT_EQ(coins_list[i].x, cell_x(i));
-    EXPECT_EQ(coins_list[i].y, cell_y(i));
-}
-
-}  // namespace
-
 TEST(coins_screen, scene_26_opens_it_and_carrying_every_coin_home_solves_it) {
     harness_start();
     harness_give_character("tester");
     coins_board_img = nullptr;
+    // Scene 27 turns left into 26 once more than fourteen games are mastered.
+    for (int i = 1; i <= 15; i++) games[i].state = 3;
     program = "scene";
-    harness_pass();
-    go_to_scene(26);
-    ASSERT_EQ(program, "puzzle");
-    ASSERT_EQ(puzzle_name, "coins");
+    go_to_scene(27);
+    walk_into_puzzle(26, "coins");
     harness_pass(2);
     ASSERT_NE(coins_board_img, nullptr);
     harness_shot("coins_fresh.png");
 
-    // Coins still off their cells go home, those beneath others last.
-    for (int round = 0; round < 4 && !coins_solved; round++)
-        for (int k = 16; k >= 1; k--) {
-            int i = coins_order[k];
-            if (coins_list[i].x == cell_x(i) && coins_list[i].y == cell_y(i)) continue;
-            int px, py;
-            if (!free_point_of(i, px, py)) continue;
-            carry_home(i);
-        }
+    solve_coins();
     ASSERT_EQ(coins_solved, 1);
     EXPECT_EQ(puzzle_is_solved("coins"), 1);
     EXPECT_EQ(puzzle_finale_done("coins"), 1);
@@ -155,7 +113,7 @@ TEST(coins_screen, scene_26_opens_it_and_carrying_every_coin_home_solves_it) {
     EXPECT_NE(coins_clue_img, nullptr);
 
     // Solved: a click takes no coin.
-    harness_click(cell_x(5), cell_y(5));
+    harness_click(coins_cell_x(5), coins_cell_y(5));
     harness_settle();
     EXPECT_EQ(coins_held, 0);
     harness_pass(1100);   // the clue fades in over ten seconds
@@ -174,13 +132,7 @@ TEST(coins_screen, scene_26_opens_it_and_carrying_every_coin_home_solves_it) {
 }
 
 TEST(coins_screen, a_carried_coin_follows_the_pointer_inside_the_box_and_a_right_click_drops_it) {
-    harness_start();
-    harness_give_character("tester");
-    coins_board_img = nullptr;
-    program = "scene";
-    harness_pass();
-    go_to_scene(26);
-    harness_pass(2);
+    start_in_scene_26();
     int i = coins_order[16];
     int x = coins_list[i].x, y = coins_list[i].y;
     harness_click(x, y);
@@ -200,4 +152,35 @@ TEST(coins_screen, a_carried_coin_follows_the_pointer_inside_the_box_and_a_right
     EXPECT_EQ(program, "scene");
     EXPECT_EQ(scene, 27);
     EXPECT_EQ(coins_list[i].x, 87);
+}
+
+TEST(coins_screen, the_solver_finishes_any_deal_even_coins_piled_up_or_filling_the_wrong_cells) {
+    start_in_scene_26();
+    ASSERT_NE(coins_board_img, nullptr);
+    struct deal_case {
+        const char* name;
+        int seed;
+        void (*lay)();
+    };
+    const deal_case cases[] = {
+        {"seed 1", 1, [] {}},
+        {"seed 2", 2, [] {}},
+        {"seed 3", 3, [] {}},
+        {"all in one pile", 4, [] {
+             for (int i = 1; i <= coins_count; i++) coins_list[i].x = 500, coins_list[i].y = 480;
+         }},
+        {"every cell holding another's coin", 5, [] {
+             for (int i = 1; i <= coins_count; i++)
+                 coins_list[i].x = coins_cell_x(17 - i), coins_list[i].y = coins_cell_y(17 - i);
+         }},
+    };
+    for (const deal_case& dc : cases) {
+        SCOPED_TRACE(dc.name);
+        seed_rnd(dc.seed);
+        coins_reset();
+        dc.lay();
+        solve_coins();
+        EXPECT_EQ(coins_solved, 1);
+        EXPECT_EQ(coins_is_solved(), 1);
+    }
 }

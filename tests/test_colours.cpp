@@ -5,6 +5,8 @@
 #include "harness.h"
 #include "puzzle_walk.h"
 #include "puzzles/colours.h"
+#include "solve/colours.h"
+#include "solve/solve.h"
 #include "shell/flags.h"
 #include "world/scene_walk.h"
 
@@ -14,7 +16,6 @@ void set_strips(const std::vector<int>& colours) {
     for (int j = 1; j <= 18; j++) colours_strips[j] = colours[j - 1];
 }
 
-const std::vector<int> solution = {6, 6, 6, 5, 5, 5, 4, 4, 4, 3, 3, 3, 2, 2, 2, 1, 1, 1};
 const std::vector<int> near_miss = {6, 5, 4, 3, 2, 1, 6, 5, 4, 3, 2, 1, 6, 5, 4, 3, 2, 1};
 
 }  // namespace
@@ -43,6 +44,8 @@ TEST(colours_rules, strip_under_the_pointer_left_strip_owns_the_shared_column) {
 
 TEST(colours_rules, solved_and_near_miss_are_told_apart_and_a_twinkle_never_solves) {
     colours_twinkle = 0;
+    std::vector<int> solution;
+    for (int j = 1; j <= 18; j++) solution.push_back(colours_answer(j));
     set_strips(solution);
     EXPECT_EQ(colours_is_solved(), 1);
     EXPECT_EQ(colours_is_near_miss(), 0);
@@ -113,7 +116,7 @@ TEST_F(colours_screen, the_hotspot_opens_it_the_first_click_stills_it_and_the_or
     harness_click(strip_x(j), colours_y0 + 10);
     harness_settle();
     EXPECT_EQ(colours_strips[4], was == 1 ? 6 : was - 1);
-    for (int k = 1; k <= 18; k++) click_to(k, 6 - (k - 1) / 3);
+    solve_colours();
     EXPECT_EQ(puzzle_is_solved("colours"), 1);
     EXPECT_EQ(hotspot_is_visible(88, 1), 1);
     EXPECT_EQ(colours_input_on, 0);

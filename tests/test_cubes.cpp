@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "harness.h"
 #include "puzzle_walk.h"
 #include "puzzles/cubes.h"
+#include "solve/solve.h"
 #include "shell/flags.h"
 #include "shell/progress.h"
 #include "shell/tables.h"
@@ -175,32 +175,6 @@ TEST(cubes_rules, solved_needs_every_front_and_every_top_and_roll_all_rolls_each
 
 namespace {
 
-// The shortest rolls that turn orientation `from` into `to`, found on a
-// model cube built from the ring table alone.
-std::vector<int> rolls_between(orientation from, orientation to) {
-    orientation scratch = of(48);
-    struct put_back {
-        orientation o;
-        ~put_back() { set_cube(48, o); }
-    } keep{scratch};
-    std::map<orientation, std::vector<int>> seen{{from, {}}};
-    std::vector<orientation> queue{from};
-    for (size_t i = 0; i < queue.size(); i++) {
-        orientation o = queue[i];
-        if (o == to) return seen[o];
-        for (int side = 1; side <= 4; side++) {
-            set_cube(48, o);
-            cubes_roll(48, side, 0);
-            orientation next = of(48);
-            if (seen.count(next)) continue;
-            seen[next] = seen[o];
-            seen[next].push_back(side);
-            queue.push_back(next);
-        }
-    }
-    return {};
-}
-
 // Where to click cube c to roll it towards a side: inside that triangle.
 std::pair<int, int> side_point(int c, int side) {
     int x = cubes_list[c].x, y = cubes_list[c].y;
@@ -225,13 +199,6 @@ struct cubes_screen : testing::Test {
         auto [x, y] = side_point(c, side);
         harness_click(x, y);
         harness_settle();
-    }
-    // Rolls every cube but the first to cube 1's front and top, by clicks.
-    void solve_by_clicks() {
-        std::vector<std::pair<int, std::vector<int>>> plan;
-        for (int c = 2; c <= 48; c++) plan.push_back({c, rolls_between(of(c), of(1))});
-        for (auto& [c, sides] : plan)
-            for (int side : sides) click_side(c, side);
     }
     // The face pictures drawn: the middle of each cell shows the scene of
     // its front face at that place.
@@ -274,7 +241,7 @@ TEST_F(cubes_screen, a_cube_scene_opens_it_clicks_roll_and_the_solution_opens_sc
     EXPECT_NE(of(1), one);
     click_side(1, CUBES_TOP);
     EXPECT_NE(of(2), two);
-    solve_by_clicks();
+    solve_cubes();
     EXPECT_EQ(cubes_is_solved(), 1);
     EXPECT_EQ(puzzle_is_solved("cubes"), 1);
     EXPECT_EQ(scenes[85].f, 86);
@@ -331,6 +298,16 @@ TEST_F(cubes_screen, a_board_left_with_esc_comes_back_after_a_restart) {
     ASSERT_EQ(cubes_faces_loaded(), 1);
     for (int c = 1; c <= 48; c++) EXPECT_EQ(of(c), board[c - 1]) << "cube " << c;
     expect_cells_show_their_fronts({12, 40});
+    // The restored board plays on to its solution, a corner icon standing
+    // where the character choice puts it, over cube 41.
+    player_icon.img = load_picture("images/icons/small/Zelby.png", PIC_MASKED | PIC_FILTERED);
+    ASSERT_NE(player_icon.img, nullptr);
+    player_icon.x1 = 10;
+    player_icon.y1 = display_height() - picture_height(player_icon.img) - 10;
+    solve_cubes();
+    EXPECT_EQ(puzzle_is_solved("cubes"), 1);
+    EXPECT_EQ(scenes[85].f, 86);
+    EXPECT_EQ(file_exists(puzzle_save_path("cubes")), 0);
 }
 
 TEST_F(cubes_screen, a_roll_squeezes_the_old_face_out_in_three_frames_and_ends_on_the_new_one) {

@@ -12,6 +12,7 @@
 #include "games_test_util.h"
 #include "harness.h"
 #include "shell/state.h"
+#include "solve/solve.h"
 #include "shell/tables.h"
 #include "world/title.h"
 
@@ -148,117 +149,18 @@ TEST_F(dom, equal_counts_end_the_round_with_no_result) {
 
 // ---------------------------------------------------------------- played through clicks
 
-// The player's search: the Wizard answers with any of its equal choices
-// (the worst for the player is assumed); small boards are searched to the
-// end, larger ones a few placements deep and then judged by the dominoes
-// placed and the placements left to each side.
-struct dom_search {
-    int n;
-    std::map<std::pair<uint64_t, int>, int> memo;
-    uint64_t key() const {
-        uint64_t k = 0;
-        for (int r = 1; r <= n; r++)
-            for (int c = 1; c <= n; c++) k = k * 2 + (dom_board[r][c] != 0);
-        return k;
-    }
-    int judge(int diff) const { return 8 * diff + dom_count_moves(1) - dom_count_moves(2); }
-    // diff: the player's dominoes minus the Wizard's; side to place.
-    int value(int side, int diff, int depth) {
-        int m1 = dom_count_moves(1), m2 = dom_count_moves(2);
-        if (!m1 && !m2) return diff > 0 ? 10000 : diff == 0 ? 0 : -10000;
-        if (depth == 0) return judge(diff);
-        if (side == 1 && !m1) side = 2;
-        if (side == 2 && !m2) side = 1;
-        auto k = std::make_pair(key() * 2 + uint64_t(side - 1), depth * 64 + diff + 32);
-        if (auto it = memo.find(k); it != memo.end()) return it->second;
-        int result;
-        if (side == 1) {
-            result = -100000;
-            for (int r = 1; r <= n; r++)
-                for (int c = 1; c < n; c++) {
-                    if (dom_board[r][c] || dom_board[r][c + 1]) continue;
-                    put(1, r, c);
-                    result = std::max(result, value(2, diff + 1, depth - 1));
-                    dom_board[r][c] = dom_board[r][c + 1] = 0;
-                }
-        } else {
-            int fewest = 1000;
-            result = 100000;
-            for (int r = 1; r < n; r++)
-                for (int c = 1; c <= n; c++) {
-                    if (dom_board[r][c] || dom_board[r + 1][c]) continue;
-                    put(2, r, c);
-                    int f = dom_count_moves(1);
-                    int v = f <= fewest ? value(1, diff - 1, depth) : 0;
-                    dom_board[r][c] = dom_board[r + 1][c] = 0;
-                    if (f < fewest) {
-                        fewest = f;
-                        result = v;
-                    } else if (f == fewest) {
-                        result = std::min(result, v);
-                    }
-                }
-        }
-        memo[k] = result;
-        return result;
-    }
-};
-
-std::pair<int, int> player_choice() {
-    dom_search s{dom_size, {}};
-    int depth = dom_size <= 4 ? 99 : 3;
-    int diff = dom_counts[1] - dom_counts[2], best = -1000000;
-    std::pair<int, int> pick{0, 0};
-    for (int r = 1; r <= dom_size; r++)
-        for (int c = 1; c < dom_size; c++) {
-            if (dom_board[r][c] || dom_board[r][c + 1]) continue;
-            put(1, r, c);
-            int v = s.value(2, diff + 1, depth - 1);
-            dom_board[r][c] = dom_board[r][c + 1] = 0;
-            if (v > best) {
-                best = v;
-                pick = {r, c};
-            }
-        }
-    return pick;
-}
-
-// Plays a round through clicks; answers the result.
-int play_round() {
-    for (int turn = 0; turn < 40 && dom_result() == 0; turn++) {
-        for (int i = 0; i < 20 && dom_state == 2; i++) harness_pass();
-        if (dom_result() != 0) break;
-        EXPECT_EQ(dom_state, 1);
-        auto [r, c] = player_choice();
-        EXPECT_NE(r, 0);
-        harness_click(dom_x0 + dom_cell * (c - 1) + 50, dom_y0 + dom_cell * (r - 1) + 50);
-        harness_settle();
-        EXPECT_EQ(dom_board[r][c], 1);
-    }
-    harness_pass();
-    return dom_result();
-}
-
 TEST_F(dom, four_rounds_won_on_growing_boards_start_the_reward) {
     enter_game_from_scene("dom", 14);
-    games[game_index].wins = 0;
-    harness_click(512, 730);   // new round
-    harness_settle();
-    for (int round = 1; round <= 4; round++) {
-        SCOPED_TRACE(round);
-        ASSERT_EQ(dom_size, 2 + round);
-        ASSERT_EQ(play_round(), 1) << dom_counts[1] << " to " << dom_counts[2];
-        EXPECT_EQ(games[game_index].wins, round);
-        EXPECT_EQ(dom_state, 0);
-        if (round == 2) harness_shot("dom_won.png");
-        if (round < 4) {
-            harness_click(512, 730);
-            harness_settle();
-        }
-    }
-    harness_pass();
+    ASSERT_EQ(dom_size, 3);
+    master_dom();
+    EXPECT_EQ(games[game_index].wins, 4);
+    EXPECT_EQ(dom_size, 6) << "the fourth win came on the largest board";
     EXPECT_EQ(program, "batik");
     EXPECT_EQ(dom_reward_started, 1);
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(game_name, "dom");
 }
 
 TEST_F(dom, the_wizard_wins_against_a_careless_player_and_a_right_click_leaves) {

@@ -16,6 +16,8 @@
 #include "harness.h"
 #include "shell/helpers.h"
 #include "shell/state.h"
+#include "solve/draughts.h"
+#include "solve/solve.h"
 
 namespace {
 
@@ -130,39 +132,8 @@ TEST_F(draughts, wizard_leaves_the_player_the_least) {
     EXPECT_EQ(draughts_wizard_move(), 0);
 }
 
-// A point of the box of square n that the click scan gives to that square
-// (no earlier square's box holds it, nor an earlier target's highlight box).
-std::pair<int, int> point_for_square(int n) {
-    const int* b = draughts_square_boxes[n];
-    for (int y = (b[1] + b[3]) / 2; y < b[3]; y += 3)
-        for (int x = (b[0] + b[2]) / 2; x < b[2]; x += 3) {
-            bool taken = false;
-            for (int m = 1; m < n && !taken; m++) {
-                const int* s = draughts_square_boxes[m];
-                const int* g = draughts_green_boxes[m];
-                taken = (x >= s[0] && x <= s[2] && y >= s[1] && y <= s[3]) ||
-                        (draughts_targets[0][m] && x >= g[0] && x <= g[2] && y >= g[1] && y <= g[3]);
-            }
-            if (!taken) return {x, y};
-        }
-    return {0, 0};
-}
-// A point of target n's highlight box that no earlier square takes.
-std::pair<int, int> point_for_target(int n) {
-    const int* g = draughts_green_boxes[n];
-    for (int y = (g[1] + g[3]) / 2; y < g[3]; y += 3)
-        for (int x = (g[0] + g[2]) / 2; x < g[2]; x += 3) {
-            bool taken = false;
-            for (int m = 1; m < n && !taken; m++) {
-                const int* s = draughts_square_boxes[m];
-                const int* gm = draughts_green_boxes[m];
-                taken = (x >= s[0] && x <= s[2] && y >= s[1] && y <= s[3]) ||
-                        (draughts_targets[0][m] && x >= gm[0] && x <= gm[2] && y >= gm[1] && y <= gm[3]);
-            }
-            if (!taken) return {x, y};
-        }
-    return {0, 0};
-}
+std::pair<int, int> point_for_square(int n) { return draughts_point_for_square(n); }
+std::pair<int, int> point_for_target(int n) { return draughts_point_for_target(n); }
 void click_at(std::pair<int, int> p) {
     ASSERT_NE(p.first, 0);
     harness_click(p.first, p.second);
@@ -245,127 +216,18 @@ TEST_F(draughts, highlights_carry_nothing_of_the_pieces) {
     free_pixmap(kings);
 }
 
-// The player's play: a search some moves deep on the squares alone, the
-// Wizard answering with every move it has.
-struct draughts_solver {
-    static int owner(int k) { return k == 1 || k == 3 ? 1 : k ? 2 : 0; }
-    struct move {
-        int from, to;
-    };
-    static std::vector<move> moves(const std::vector<int>& b, int side) {
-        std::vector<move> out;
-        for (int n = 1; n <= draughts_count; n++) {
-            int k = b[n];
-            if (owner(k) != side) continue;
-            int r = draughts_cells[n][0], c = draughts_cells[n][1];
-            for (int t = 1; t <= draughts_count; t++) {
-                if (b[t]) continue;
-                int tr = draughts_cells[t][0], tc = draughts_cells[t][1];
-                int dr = tr - r, dc = std::abs(tc - c);
-                bool up_ok = k == 1 || k == 3 || k == 4, down_ok = k == 2 || k == 3 || k == 4;
-                for (int dir : {-1, 1}) {
-                    if ((dir == -1 && !up_ok) || (dir == 1 && !down_ok)) continue;
-                    if (dr * dir == 1 && dc == 1) out.push_back({n, t});
-                    if (dr * dir == 2 && dc == 2) {
-                        int mr = r + dir, mc = tc > c ? c + 1 : c - 1;
-                        int m = 0;
-                        for (int q = 1; q <= draughts_count; q++)
-                            if (draughts_cells[q][0] == mr && draughts_cells[q][1] == mc) m = q;
-                        if (m && b[m] && owner(b[m]) != side) out.push_back({n, t});
-                    }
-                }
-            }
-        }
-        return out;
-    }
-    static std::vector<int> apply(std::vector<int> b, move m) {
-        int k = b[m.from];
-        b[m.from] = 0;
-        int fr = draughts_cells[m.from][0], fc = draughts_cells[m.from][1];
-        int tr = draughts_cells[m.to][0], tc = draughts_cells[m.to][1];
-        if (k == 1 && tr == 2) k = 3;
-        if (k == 2 && tr == 6) k = 4;
-        b[m.to] = k;
-        if (std::abs(tr - fr) == 2)
-            for (int q = 1; q <= draughts_count; q++)
-                if (draughts_cells[q][0] == (tr + fr) / 2 && draughts_cells[q][1] == (tc + fc) / 2) b[q] = 0;
-        return b;
-    }
-    static int material(const std::vector<int>& b, int side) {
-        int t = 0;
-        for (int n = 1; n <= draughts_count; n++)
-            if (owner(b[n]) == side) t += b[n] >= 3 ? 4 : 1;
-        return t;
-    }
-    // The value for the player; side to move.
-    int search(const std::vector<int>& b, int side, int depth) {
-        int mine = material(b, 1), his = material(b, 2);
-        if (his == 0) return 10000 + depth;
-        if (mine == 0) return -10000 - depth;
-        auto ms = moves(b, side);
-        if (ms.empty()) return side == 1 ? -5000 : -3000;   // a stuck round wins nothing
-        if (depth == 0) return (mine - his) * 100 + forward(b);
-        int best = side == 1 ? -100000 : 100000;
-        for (move m : ms) {
-            int v = search(apply(b, m), 3 - side, depth - 1);
-            best = side == 1 ? std::max(best, v) : std::min(best, v);
-        }
-        return best;
-    }
-    static int forward(const std::vector<int>& b) {
-        int f = 0;
-        for (int n = 1; n <= draughts_count; n++)
-            if (b[n] == 1) f += 6 - draughts_cells[n][0];
-        return f;
-    }
-    move choose() {
-        std::vector<int> b(draughts_count + 1, 0);
-        for (int n = 1; n <= draughts_count; n++) b[n] = kind_on(n);
-        move best{0, 0};
-        int best_v = -1000000;
-        for (move m : moves(b, 1)) {
-            int v = search(apply(b, m), 2, 5);
-            if (v > best_v) {
-                best_v = v;
-                best = m;
-            }
-        }
-        return best;
-    }
-};
-
 TEST_F(draughts, played_from_scene_60_to_four_wins_starts_the_fractal_zoom) {
     enter_from_scene(60, 260, 506);
     ASSERT_EQ(program, "game");
     ASSERT_EQ(game_name, "draughts");
-    draughts_solver solver;
-    int rounds = 0;
-    while (games[game_index].wins < 4 && rounds < 20) {
-        int before = games[game_index].wins;
-        for (int turn = 0; turn < 60 && draughts_state != 0; turn++) {
-            for (int i = 0; i < 3 && draughts_state == 2; i++) harness_pass();
-            if (draughts_state != 1) break;
-            auto m = solver.choose();
-            if (m.from == 0) break;   // stuck: only a new round goes on
-            click_at(point_for_square(m.from));
-            ASSERT_EQ(draughts_selected, m.from);
-            click_at(point_for_target(m.to));
-            ASSERT_EQ(draughts_selected, 0);
-        }
-        rounds++;
-        if (games[game_index].wins < 4) {
-            if (games[game_index].wins == before) {
-                EXPECT_NE(draughts_state, 1);
-            }
-            harness_click(512, 720);   // "New round"
-            harness_settle();
-            ASSERT_EQ(draughts_state, 1);
-        }
-    }
-    ASSERT_EQ(games[game_index].wins, 4) << rounds << " rounds";
-    harness_pass();
+    master_draughts();
+    EXPECT_EQ(games[game_index].wins, 4);
+    EXPECT_EQ(draughts_reward_started, 1);
     EXPECT_EQ(program, "mandel");
     EXPECT_EQ(reward_return_program, "game");
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "game");
     // The rules page leads to the picture tutorial.
     program = "how_to_play";
     game_name = "draughts";

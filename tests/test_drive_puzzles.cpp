@@ -12,6 +12,8 @@
 #include "puzzles/colours_layout.h"
 #include "puzzles/queens_layout.h"
 #include "shell/flags.h"
+#include "solve/colours.h"
+#include "solve/queens.h"
 #include "shell/progress.h"
 #include "shell/tables.h"
 #include "world/scene_walk.h"
@@ -62,7 +64,7 @@ TEST(puzzles_drive, scene_25_leads_right_into_the_queens_and_six_queens_raise_th
     harness_start();
     ASSERT_EQ(scenes[25].r, 3);
     std::string script = returning_player(25) + "shot start.png\nkey right\ntick 5\nshot board.png\n";
-    const int cols[6] = {2, 4, 6, 1, 3, 5};
+    const int* cols = queens_solutions[0];
     for (int i = 1; i <= 6; i++)
         script += "click " + std::to_string(queens_x0 + queens_pitch * (cols[i - 1] - 1) + 32) + " " +
                   std::to_string(queens_y0 + queens_pitch * (i - 1) + 32) + "\ntick 2\n";
@@ -121,7 +123,7 @@ TEST(puzzles_drive, scene_42s_hotspot_opens_the_colours_and_clicks_put_the_strip
     // the first run rewrote on finding the puzzle), solved by clicks.
     std::string script = returning_player(42) + "click 500 340\ntick 3\nclick 500 650\ntick 2\n";
     for (int j = 1; j <= 18; j++) {
-        int want = 6 - (j - 1) / 3;
+        int want = colours_answer(j);
         int clicks = (strips[j] - want + 6) % 6;   // each click steps one colour down
         for (int k = 0; k < clicks; k++)
             script += "click " + std::to_string(colours_x0 + (colours_bounds[j] + colours_bounds[j + 1]) / 2) + " " +
@@ -130,7 +132,7 @@ TEST(puzzles_drive, scene_42s_hotspot_opens_the_colours_and_clicks_put_the_strip
     script += "move 1000 740\ntick 600\nshot solved.png\nquit\n";
     ASSERT_EQ(drive(script), 0) << harness_read_file("drive.log");
     std::vector<int> solved = strips_in_shot("solved.png");
-    for (int j = 1; j <= 18; j++) EXPECT_EQ(solved[j], 6 - (j - 1) / 3) << "strip " << j;
+    for (int j = 1; j <= 18; j++) EXPECT_EQ(solved[j], colours_answer(j)) << "strip " << j;
     uint32_t clue = shot_pixel("solved.png", colours_clue_x + 30, colours_clue_y + 30);
     EXPECT_GT((clue >> 16) & 255, 180u) << "the clue has faded in";
 }

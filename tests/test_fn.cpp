@@ -1,3 +1,5 @@
+// The king-escape game: its rules, the Wizard's search, the screen played
+// through clicks and the game played to mastery from the sums puzzle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,9 +8,14 @@
 #include <vector>
 
 #include "harness.h"
+#include "solve/fn.h"
+#include "solve/solve.h"
+#include "world/scene_walk.h"
 #include "games/fn.h"
 #include "games/game_frame.h"
 #include "shell/flags.h"
+#include "puzzles/sums.h"
+#include "shell/progress.h"
 #include "shell/tables.h"
 
 namespace {
@@ -376,77 +383,10 @@ int square_x(int c) { return fn_x0 + fn_cell * (c - 1) + fn_cell / 2; }
 int square_y(int r) { return fn_y0 + fn_cell * (r - 1) + fn_cell / 2; }
 
 
-// The move the Wizard's own search would make for the player's side.
-fn_move searched_move() {
-    uint8_t board[11][11];
-    std::memcpy(board, fn_board, sizeof board);
-    int side = fn_player_side, c1r = fn_cap1_row, c1c = fn_cap1_col, c2r = fn_cap2_row, c2c = fn_cap2_col;
-    int ar = fn_arrow_from_row, ac = fn_arrow_from_col, tr = fn_arrow_to_row, tc = fn_arrow_to_col;
-    fn_player_side = 3 - side;
-    fn_wizard_move();
-    fn_move m{fn_arrow_from_row, fn_arrow_from_col, fn_arrow_to_row, fn_arrow_to_col};
-    std::memcpy(fn_board, board, sizeof board);
-    fn_player_side = side;
-    fn_cap1_row = c1r, fn_cap1_col = c1c, fn_cap2_row = c2r, fn_cap2_col = c2c;
-    fn_arrow_from_row = ar, fn_arrow_from_col = ac, fn_arrow_to_row = tr, fn_arrow_to_col = tc;
-    return m;
-}
-
-// 1 when the king can reach an edge square in one move.
-int king_can_escape() {
-    for (int r = 1; r <= 9; r++)
-        for (int c = 1; c <= 9; c++) {
-            if (fn_board[r][c] != 3) continue;
-            const int dr[4] = {0, 0, -1, 1}, dc[4] = {-1, 1, 0, 0};
-            for (int d = 0; d < 4; d++)
-                for (int r2 = r + dr[d], c2 = c + dc[d]; fn_board[r2][c2] == 0; r2 += dr[d], c2 += dc[d])
-                    if (r2 == 1 || r2 == 9 || c2 == 1 || c2 == 9) return 1;
-        }
-    return 0;
-}
-
-template <typename F>
-void each_move(int side, F f) {
-    for (int r = 1; r <= 9; r++)
-        for (int c = 1; c <= 9; c++)
-            for (int r2 = 1; r2 <= 9; r2++)
-                for (int c2 = 1; c2 <= 9; c2++)
-                    if ((r == r2) != (c == c2) && fn_try_move(r, c, r2, c2, side)) f(fn_move{r, c, r2, c2});
-}
-
-// For the helmets: a move after which the king escapes whatever the swords
-// reply (or escapes at once), else the Wizard's own choice.
+// The solver's choice for the helmets.
 fn_move helmets_move() {
-    fn_move win;
-    uint8_t start[11][11];
-    std::memcpy(start, fn_board, sizeof start);
-    each_move(2, [&](fn_move m) {   // an escape at once first
-        if (win.r1 || fn_board[m.r1][m.c1] != 3 || (m.r2 != 1 && m.r2 != 9 && m.c2 != 1 && m.c2 != 9)) return;
-        win = m;
-    });
-    each_move(2, [&](fn_move m) {
-        if (win.r1) return;
-        uint8_t before[11][11];
-        std::memcpy(before, fn_board, sizeof before);
-        fn_make_move(m.r1, m.c1, m.r2, m.c2, fn_board[m.r1][m.c1]);
-        bool forced = fn_king_status() == 2;
-        if (!forced && fn_king_status() != 1) {
-            forced = true;
-            each_move(1, [&](fn_move reply) {
-                if (!forced) return;
-                uint8_t mid[11][11];
-                std::memcpy(mid, fn_board, sizeof mid);
-                fn_make_move(reply.r1, reply.c1, reply.r2, reply.c2, 1);
-                if (fn_king_status() == 1 || !king_can_escape()) forced = false;
-                std::memcpy(fn_board, mid, sizeof mid);
-            });
-        }
-        std::memcpy(fn_board, before, sizeof before);
-        if (forced) win = m;
-    });
-    std::memcpy(fn_board, start, sizeof start);
-    fn_cap1_row = fn_cap2_row = 0;
-    return win.r1 ? win : searched_move();
+    solve_fn::move m = solve_fn::helmets_move();
+    return {m.r1, m.c1, m.r2, m.c2};
 }
 
 // The first legal move of the player's side, in the Wizard's scan order.
@@ -553,6 +493,50 @@ TEST_F(fn_screen, a_round_lost_through_clicks_when_the_swords_dawdle) {
 }
 
 TEST_F(fn_screen, right_click_goes_back_to_the_sums_puzzle) {
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "puzzle");
+    EXPECT_EQ(puzzle_name, "sums");
+}
+
+TEST(fn_entry, entered_from_the_solved_sums_puzzle_and_played_to_mastery) {
+    harness_start();
+    harness_give_character("Osko");
+    // The sums puzzle solved, as a progress file holds it: every target lit.
+    for (int i = 1; i < max_puzzles; i++)
+        if (puzzles[i].name == "sums") puzzles[i].solved = 1;
+    sums_found = "11111111";
+    sums_bgd_img = nullptr;   // the puzzle loads again, as in a new run, and lights them
+    // Scene 89's hotspot opens the solved puzzle; a click in it crossfades into the game.
+    program = "scene";
+    go_to_scene(89);
+    pointer_on = 1;
+    harness_pass();
+    for (int i = 1; i < max_hotspots; i++) {
+        const hotspot_type& h = hotspots[i];
+        if (h.scene != 89 || h.game != "sums" || !h.visible) continue;
+        harness_click((h.x1 + h.x2) / 2, (h.y1 + h.y2) / 2);
+        harness_settle();
+        break;
+    }
+    ASSERT_EQ(program, "puzzle");
+    ASSERT_EQ(puzzle_name, "sums");
+    harness_pass(2);
+    harness_click(480, 200);
+    harness_settle();
+    for (int i = 0; i < 1000 && program == "fn_crossfade"; i++) harness_pass();
+    ASSERT_EQ(program, "game");
+    ASSERT_EQ(game_name, "fn");
+    harness_pass();
+    master_fn();
+    EXPECT_EQ(program, "hg");
+    EXPECT_EQ(game_wins(), 4);
+    EXPECT_EQ(reward_return_program, "game");
+    harness_pass(3);
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(game_name, "fn");
     harness_click(500, 400, 2);
     harness_settle();
     EXPECT_EQ(program, "puzzle");

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "harness.h"
+#include "solve/hidden.h"
+#include "solve/solve.h"
 #include "puzzles/hidden.h"
 #include "puzzles/puzzle_frame.h"
 #include "shell/flags.h"
@@ -11,24 +13,6 @@
 #include "world/title.h"
 
 namespace {
-
-// An opaque point of object i on screen.
-bool point_on(int i, int& x, int& y) {
-    const hidden_type& o = hidden_objects[i];
-    int w = picture_width(o.img), h = picture_height(o.img);
-    for (int r = 0; r < w; r++)
-        for (int dy = -r; dy <= r; dy++)
-            for (int dx = -r; dx <= r; dx++)
-                if (picture_alpha_at(o.img, w / 2 + dx, h / 2 + dy) > 200) {
-                    x = o.x + w / 2 + dx;
-                    y = o.y + h / 2 + dy;
-                    // clear of the corner icon, which would take the click
-                    bool on_icon = x >= player_icon.x1 - 2 && x <= player_icon.x2 + 2 && y >= player_icon.y1 - 2 &&
-                                   y <= player_icon.y2 + 2;
-                    if (!on_icon && x >= 0 && x < 1024 && y >= 0 && y < 768) return true;
-                }
-    return false;
-}
 
 struct hidden_rules : testing::Test {
     void SetUp() override {
@@ -83,7 +67,7 @@ TEST_F(hidden_rules, the_request_moves_round_the_visible_targets) {
 TEST_F(hidden_rules, a_click_finds_only_the_wanted_object) {
     int x, y;
     // A decoy: nothing found, the request moves on.
-    ASSERT_TRUE(point_on(5, x, y));
+    ASSERT_TRUE(hidden_point_on(5, x, y));
     mouse_x = x;
     mouse_y = y;
     move_pointer(x, y);
@@ -93,7 +77,7 @@ TEST_F(hidden_rules, a_click_finds_only_the_wanted_object) {
     EXPECT_EQ(hidden_found, 0);
     EXPECT_EQ(hidden_wanted, 25);
     // The wanted one.
-    ASSERT_TRUE(point_on(25, x, y));
+    ASSERT_TRUE(hidden_point_on(25, x, y));
     harness_move(x, y);
     harness_pass();
     hidden_click();
@@ -184,15 +168,6 @@ struct hidden_screen : testing::Test {
         ASSERT_EQ(puzzle_name, "hidden");
         ASSERT_NE(hidden_scene_img, nullptr);
     }
-    void find_wanted(int n) {
-        for (int k = 0; k < n; k++) {
-            int x, y;
-            ASSERT_TRUE(point_on(hidden_wanted, x, y));
-            harness_move(x, y);
-            harness_click(x, y);
-            harness_settle();
-        }
-    }
 };
 
 }  // namespace
@@ -201,10 +176,10 @@ TEST_F(hidden_screen, scene_19_opens_it_and_finding_all_48_opens_the_way_from_61
     open_from_scene_18();
     EXPECT_EQ(message, hidden_objects[hidden_wanted].name);
     harness_shot("hidden_start.png");
-    find_wanted(47);
+    hidden_find_wanted(47);
     EXPECT_EQ(hidden_found, 47);
     EXPECT_EQ(scenes[61].l, 0);
-    find_wanted(1);
+    solve_hidden();
     EXPECT_EQ(hidden_found, 48);
     EXPECT_EQ(puzzle_is_solved("hidden"), 1);
     EXPECT_EQ(puzzle_finale_done("hidden"), 1);
@@ -225,7 +200,7 @@ TEST_F(hidden_screen, a_search_half_done_survives_esc_and_a_restart) {
     puzzle_name = "lights";   // a progress file is written once lights is solved
     puzzle_mark_solved();
     open_from_scene_18();
-    find_wanted(5);
+    hidden_find_wanted(5);
     int wanted = hidden_wanted;
     std::string name = hidden_objects[wanted].name;
     harness_key(KEY_ESCAPE);

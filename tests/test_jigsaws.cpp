@@ -12,6 +12,8 @@
 #include "puzzles/hexagon2.h"
 #include "puzzles/oct.h"
 #include "puzzles/puzzle_frame.h"
+#include "solve/jigsaw.h"
+#include "solve/solve.h"
 #include "shell/flags.h"
 #include "shell/progress.h"
 #include "shell/tables.h"
@@ -416,37 +418,6 @@ struct jigsaw_screen : testing::Test {
         program = "scene";
         harness_pass();
     }
-    static bool on_icon(int x, int y) {
-        return x >= player_icon.x1 - 2 && x <= player_icon.x2 + 2 && y >= player_icon.y1 - 2 && y <= player_icon.y2 + 2;
-    }
-    // A screen point inside piece p as it lies now, away from the corner icon.
-    static std::pair<int, int> point_on(const jigsaw_type& j, int p) {
-        const piece_type& piece = j.pieces[p];
-        int w = picture_width(piece.img), h = picture_height(piece.img);
-        for (int dy = 0; dy < h / 2; dy += 3)
-            for (int dx = 0; dx < w / 2; dx += 3)
-                for (auto [u, v] : {std::pair{w / 2 + dx, h / 2 + dy}, {w / 2 - dx, h / 2 - dy}})
-                    if (picture_alpha_at(piece.img, u, v) && !on_icon(piece.x + u, piece.y + v))
-                        return {piece.x + u, piece.y + v};
-        return {-1, -1};
-    }
-    // Picks up the topmost piece and carries it home, as a player drags it.
-    static int carry_topmost_home(jigsaw_type& j) {
-        int p = j.order[j.count];
-        auto [x, y] = point_on(j, p);
-        EXPECT_GE(x, 0) << "piece " << p;
-        harness_click(x, y);
-        harness_settle();
-        EXPECT_EQ(j.drag_piece, p);
-        int gx = j.grab_dx, gy = j.grab_dy;
-        harness_move(j.pieces[p].x0 + gx + 7, j.pieces[p].y0 + gy - 5);   // not quite home
-        harness_settle();
-        harness_click(j.pieces[p].x0 + gx + 7, j.pieces[p].y0 + gy - 5);
-        harness_settle();
-        EXPECT_EQ(j.drag_piece, 0);
-        EXPECT_EQ(j.pieces[p].locked, 1) << "piece " << p;
-        return p;
-    }
     static void open_and_end_the_flight(jigsaw_type& j, int own_scene) {
         walk_into_puzzle(own_scene, j.name);
         harness_pass();
@@ -474,7 +445,8 @@ TEST_F(jigsaw_screen, scene_18_opens_the_oct_and_dragging_every_piece_home_opens
     }
     open_and_end_the_flight(oct_jigsaw, 18);
     // While a piece is held, a click over the corner icon drops it.
-    auto [x, y] = point_on(oct_jigsaw, oct_jigsaw.order[32]);
+    int x = 0, y = 0;
+    ASSERT_TRUE(jigsaw_point_on(oct_jigsaw, 32, x, y));
     harness_click(x, y);
     harness_settle();
     ASSERT_NE(oct_jigsaw.drag_piece, 0);
@@ -485,10 +457,9 @@ TEST_F(jigsaw_screen, scene_18_opens_the_oct_and_dragging_every_piece_home_opens
     harness_settle();
     EXPECT_EQ(program, "puzzle");
     EXPECT_EQ(oct_jigsaw.drag_piece, 0);
-    for (int n = 0; n < 32 && !oct_is_solved(); n++) {
-        carry_topmost_home(oct_jigsaw);
-        if (n == 0) harness_shot("oct_glow.png");
-    }
+    jigsaw_carry_one_home(oct_jigsaw);
+    harness_shot("oct_glow.png");
+    solve_oct();
     EXPECT_EQ(oct_is_solved(), 1);
     EXPECT_EQ(puzzle_is_solved("oct"), 1);
     EXPECT_EQ(scenes[5].l, 6);
@@ -505,10 +476,9 @@ TEST_F(jigsaw_screen, scene_18_opens_the_oct_and_dragging_every_piece_home_opens
 }
 
 TEST_F(jigsaw_screen, scene_4_opens_the_hexagon2_and_the_last_glow_reveals_the_scene) {
-    open_and_end_the_flight(hexagon2_jigsaw, 4);
-    int last = 0;
-    while (!hexagon2_is_solved()) last = carry_topmost_home(hexagon2_jigsaw);
-    EXPECT_NE(last, 0);
+    walk_into_puzzle(4, "hexagon2");
+    solve_hexagon2();   // from the flight on
+    EXPECT_EQ(hexagon2_is_solved(), 1);
     EXPECT_EQ(program, "puzzle");   // the last piece still glows
     EXPECT_NE(hexagon2_jigsaw.flash_piece, 0);
     for (int i = 0; i < 100 && program == "puzzle"; i++) harness_pass();
@@ -528,8 +498,8 @@ TEST_F(jigsaw_screen, boards_left_with_esc_come_back_after_a_restart_without_a_f
     for (auto [j, own] : {std::pair{&oct_jigsaw, 18}, {&hexagon2_jigsaw, 4}}) {
         SCOPED_TRACE(j->name);
         open_and_end_the_flight(*j, own);
-        carry_topmost_home(*j);
-        carry_topmost_home(*j);
+        jigsaw_carry_one_home(*j);
+        jigsaw_carry_one_home(*j);
         jigsaw_type before = *j;
         harness_key(KEY_ESCAPE);
         harness_key(KEY_ESCAPE);
@@ -554,7 +524,21 @@ TEST_F(jigsaw_screen, boards_left_with_esc_come_back_after_a_restart_without_a_f
             EXPECT_EQ(j->order[i], before.order[i]) << i;
         }
         harness_shot(j->name + "_resumed.png");
-        harness_click(500, 700, 2);
-        harness_settle();
+        // The resumed board plays on to its solution, a corner icon standing
+        // where the character choice puts it.
+        player_icon.img = load_picture("images/icons/small/Mivvel.png", PIC_MASKED | PIC_FILTERED);
+        ASSERT_NE(player_icon.img, nullptr);
+        player_icon.x1 = 10;
+        player_icon.y1 = display_height() - picture_height(player_icon.img) - 10;
+        if (j == &oct_jigsaw) {
+            solve_oct();
+            harness_click(500, 700, 2);
+            harness_settle();
+        } else {
+            solve_hexagon2();
+            for (int i = 0; i < 100 && program == "puzzle"; i++) harness_pass();
+        }
+        EXPECT_EQ(puzzle_is_solved(j->name), 1);
+        EXPECT_EQ(program, "scene");
     }
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "harness.h"
+#include "solve/lights.h"
+#include "solve/solve.h"
 #include "puzzles/lights.h"
 #include "shell/fades.h"
 #include "shell/flags.h"
@@ -27,40 +29,6 @@ std::set<int> lit_set() {
 void all_dark() {
     lights_build_candles();
     for (int k = 1; k <= 25; k++) lights_candles[k].visible = 0;
-}
-
-// Solves a board by Gaussian elimination over GF(2) with a press matrix built
-// here from the grid, independently of lights_press. Answers the presses, or
-// false when the board cannot be solved.
-bool solve_board(std::vector<int>& presses) {
-    std::vector<std::bitset<26>> rows(25);   // 25 equations: bits 0..24 presses, bit 25 the need
-    for (int k = 0; k < 25; k++) {
-        int r = k / 5, c = k % 5;
-        for (int p = 0; p < 25; p++) {
-            int pr = p / 5, pc = p % 5;
-            if ((pr == r && std::abs(pc - c) <= 1) || (pc == c && std::abs(pr - r) == 1)) rows[k][p] = 1;
-        }
-        rows[k][25] = !lights_candles[k + 1].visible;
-    }
-    int rank = 0;
-    std::vector<int> pivot_col;
-    for (int col = 0; col < 25 && rank < 25; col++) {
-        int sel = -1;
-        for (int i = rank; i < 25; i++)
-            if (rows[i][col]) sel = i;
-        if (sel < 0) continue;
-        std::swap(rows[sel], rows[rank]);
-        for (int i = 0; i < 25; i++)
-            if (i != rank && rows[i][col]) rows[i] ^= rows[rank];
-        pivot_col.push_back(col);
-        rank++;
-    }
-    for (int i = rank; i < 25; i++)
-        if (rows[i][25]) return false;
-    presses.clear();
-    for (int i = 0; i < rank; i++)
-        if (rows[i][25]) presses.push_back(pivot_col[i] + 1);
-    return true;
 }
 
 }  // namespace
@@ -134,7 +102,7 @@ TEST(lights_rules, scramble_leaves_a_dark_candle_and_a_solvable_board) {
         EXPECT_EQ(lights_resetting, 0);
         ASSERT_EQ(lights_is_solved(), 0);
         std::vector<int> presses;
-        ASSERT_TRUE(solve_board(presses));
+        ASSERT_TRUE(lights_plan_presses(presses));
         for (int k : presses) lights_press((k - 1) / 5 + 1, (k - 1) % 5 + 1);
         EXPECT_EQ(lights_is_solved(), 1);
     }
@@ -160,25 +128,27 @@ struct lights_screen : testing::Test {
     }
     // Presses candles through clicks until the board is solved.
     void solve_by_clicks() {
-        std::vector<int> presses;
-        ASSERT_TRUE(solve_board(presses));
-        for (int k : presses) {
-            const candle_type& c = lights_candles[k];
-            harness_click((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
-        }
-        harness_settle();
+        solve_lights();
         ASSERT_EQ(lights_is_solved(), 1);
     }
 };
 
 }  // namespace
 
-TEST_F(lights_screen, intro_then_scramble_then_play_and_the_first_solution) {
-    open_puzzle();
+TEST_F(lights_screen, walked_into_from_scene_33_intro_then_scramble_then_play_and_the_first_solution) {
+    // A new player's way in: from scene 33, the left arrow.
+    ASSERT_EQ(scenes[33].l, 32);
+    go_to_scene(33);
+    program = "scene";
+    harness_pass(2);
+    harness_move(1000, 20);
+    harness_key(KEY_LEFT);
+    harness_drain();
+    for (int i = 0; i < 200 && program != "puzzle"; i++) harness_pass();
+    ASSERT_EQ(program, "puzzle");
+    ASSERT_EQ(puzzle_name, "lights");
+    solve_lights();
     EXPECT_NE(lights_sky_img, nullptr);
-    EXPECT_EQ(lights_is_solved(), 0);
-    harness_shot("lights_unsolved.png");
-    solve_by_clicks();
     EXPECT_EQ(lights_stage, 5);
     EXPECT_EQ(puzzle_is_solved("lights"), 1);
     EXPECT_EQ(puzzle_finale_done("lights"), 1);
@@ -344,7 +314,7 @@ TEST(lights_drive, a_new_player_solves_the_room_and_the_solution_is_kept) {
     }
     ASSERT_LT(lit_count, 25);
     std::vector<int> presses;
-    ASSERT_TRUE(solve_board(presses));
+    ASSERT_TRUE(lights_plan_presses(presses));
 
     // The same run again (the same seed gives the same board), solved by clicks.
     std::string script = drive_to_board;

@@ -12,6 +12,7 @@
 #include "harness.h"
 #include "shell/helpers.h"
 #include "shell/state.h"
+#include "solve/solve.h"
 
 namespace {
 
@@ -168,102 +169,13 @@ TEST_F(links, the_wizard_waits_a_second_and_clicks_meanwhile_do_nothing) {
     EXPECT_EQ(links_player_turn, 1);
 }
 
-// The player's play: a link that traps the end at once; else one after
-// which the Wizard cannot trap, preferring the one that leaves the Wizard
-// the most replies after which the player can trap.
-int free_at(int r, int c) { return links_grid[r][c] == 0; }
-int can_trap_from(int r, int c) {
-    const int dr[4] = {-1, 1, 0, 0}, dc[4] = {0, 0, -1, 1};
-    int er = links_end_row, ec = links_end_col;
-    links_end_row = r;
-    links_end_col = c;
-    int found = 0;
-    for (int d = 0; d < 4 && !found; d++) {
-        int nr = r + dr[d], nc = c + dc[d];
-        if (!free_at(nr, nc)) continue;
-        links_grid[nr][nc] = 2;
-        int er2 = links_end_row, ec2 = links_end_col;
-        links_end_row = nr;
-        links_end_col = nc;
-        found = links_trapped();
-        links_end_row = er2;
-        links_end_col = ec2;
-        links_grid[nr][nc] = 0;
-    }
-    links_end_row = er;
-    links_end_col = ec;
-    return found;
-}
-std::pair<int, int> choose_link() {
-    const int dr[4] = {-1, 1, 0, 0}, dc[4] = {0, 0, -1, 1};
-    int er = links_end_row, ec = links_end_col;
-    std::pair<int, int> best{0, 0};
-    int best_score = -1000;
-    for (int d = 0; d < 4; d++) {
-        int r = er + dr[d], c = ec + dc[d];
-        if (!free_at(r, c)) continue;
-        links_grid[r][c] = 2;
-        links_end_row = r;
-        links_end_col = c;
-        int score;
-        if (links_trapped()) {
-            score = 1000;
-        } else if (can_trap_from(r, c)) {
-            score = -100;
-        } else {
-            score = 0;
-            for (int d2 = 0; d2 < 4; d2++) {
-                int r2 = r + dr[d2], c2 = c + dc[d2];
-                if (!free_at(r2, c2)) continue;
-                links_grid[r2][c2] = 2;
-                score += can_trap_from(r2, c2) ? 2 : 0;
-                links_grid[r2][c2] = 0;
-                score -= 1;
-            }
-        }
-        links_grid[r][c] = 0;
-        links_end_row = er;
-        links_end_col = ec;
-        if (score > best_score) {
-            best_score = score;
-            best = {r, c};
-        }
-    }
-    return best;
-}
-
-// Plays a round through clicks; answers 1 when the player won it.
-int play_round() {
-    for (int turn = 0; turn < 70; turn++) {
-        for (int i = 0; i < 80 && links_player_turn == 0; i++) harness_pass();
-        if (links_trapped()) return 0;
-        auto [r, c] = choose_link();
-        if (r == 0) return 0;
-        click_cell(r, c);
-        if (links_trapped()) return 1;
-    }
-    return 0;
-}
-
 TEST_F(links, played_from_scene_96_to_four_wins_starts_the_chaos_game) {
     hotspot_show(96, 1);   // the keypad's code opens the door
     enter_from_scene(96, 506, 398);
     ASSERT_EQ(program, "game");
     ASSERT_EQ(game_name, "links");
-    int rounds = 0, lost = 0;
-    while (games[game_index].wins < 4 && rounds < 40) {
-        int before = games[game_index].wins;
-        int won = play_round();
-        rounds++;
-        EXPECT_EQ(games[game_index].wins, before + won);
-        lost += !won;
-        if (games[game_index].wins < 4) {
-            harness_click(512, 715);
-            harness_settle();
-        }
-    }
-    ASSERT_EQ(games[game_index].wins, 4) << rounds << " rounds";
-    harness_pass();
+    master_links();
+    EXPECT_EQ(games[game_index].wins, 4);
     EXPECT_EQ(program, "sier");
     EXPECT_EQ(reward_return_program, "game");
     harness_click(500, 400, 2);

@@ -11,6 +11,7 @@
 #include "harness.h"
 #include "shell/state.h"
 #include "shell/tables.h"
+#include "solve/solve.h"
 #include "world/title.h"
 
 namespace {
@@ -225,72 +226,18 @@ TEST_F(mancala, fourteen_balls_from_dish_8_rest_last_in_dish_8_and_capture) {
 
 // ---------------------------------------------------------------- a whole game
 
-// Sows dish d for a mover on counts (1 the player, 2 the Wizard); answers 1
-// for another move.
-int sow(counts_type& c, int d, int mover) {
-    int k = c[size_t(d)], store = mover == 1 ? 7 : 0, other = 7 - store;
-    c[size_t(d)] = 0;
-    int a = d;
-    for (int i = 0; i < k; i++) {
-        d = d == 0 ? 13 : d - 1;
-        if (d == other) d = d == 0 ? 13 : d - 1;
-        c[size_t(d)]++;
-    }
-    d = mancala_last_landing(a, k, mover);
-    if (d == store) return 1;
-    bool own = mover == 1 ? d >= 8 : (d >= 1 && d <= 6);
-    if (own && c[size_t(d)] == 1 && c[size_t(14 - d)] > 0) {
-        c[size_t(store)] += c[size_t(d)] + c[size_t(14 - d)];
-        c[size_t(d)] = c[size_t(14 - d)] = 0;
-    }
-    return 0;
-}
-
-// The player's dish: the best store difference after its move and the
-// Wizard's best greedy answer.
-int player_dish(const counts_type& c) {
-    int best = -1000, pick = 0;
-    for (int d = 8; d <= 13; d++) {
-        if (!c[size_t(d)]) continue;
-        counts_type t = c;
-        int again = sow(t, d, 1);
-        int score;
-        if (again) {
-            score = t[7] - t[0] + 3;
-        } else {
-            int w = mancala_wizard_choice(t.data());
-            if (w) sow(t, w, 2);
-            score = t[7] - t[0];
-        }
-        if (score > best) {
-            best = score;
-            pick = d;
-        }
-    }
-    return pick;
-}
-
-TEST_F(mancala, a_game_played_through_clicks_to_a_win_starts_the_reward) {
-    games[game_index].wins = 3;
-    harness_click(512, 720);   // New round
-    harness_settle();
-    ASSERT_EQ(mancala_state, 1);
-    for (int move = 0; move < 200 && mancala_state != 0; move++) {
-        settle_move();
-        if (mancala_state == 0) break;
-        ASSERT_EQ(mancala_state, 1);
-        int d = player_dish(board_counts());
-        ASSERT_NE(d, 0);
-        click_dish(d);
-        if (move == 6) harness_shot("mancala_flight.png");
-    }
-    harness_pass();
+TEST_F(mancala, games_played_from_scene_93_through_clicks_to_four_wins_start_the_reward) {
+    ASSERT_EQ(program, "game");
+    master_mancala();
+    EXPECT_EQ(games[game_index].wins, 4);
     EXPECT_EQ(mancala_state, 0);
     EXPECT_GT(mancala_dish_count(7), mancala_dish_count(0));
-    EXPECT_EQ(games[game_index].wins, 4);
     EXPECT_EQ(std::string(mancala_status_text()), "Game Over");
-    harness_pass();
     EXPECT_EQ(program, "mancala_magic");
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(game_name, "mancala");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "games/nim2d.h"
 #include "games/nim3d.h"
 #include "harness.h"
+#include "games_test_util.h"
+#include "solve/solve.h"
 #include "shell/display.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
@@ -370,20 +372,6 @@ TEST_F(nim, screen_shows_the_pieces_the_lever_and_the_coins) {
     }
 }
 
-// Clicks a piece that the hit test gives to its own slot.
-void click_a_piece() {
-    for (int i = 1; i <= 21; i++) {
-        if (!nim2d_slots[i].visible) continue;
-        mouse_x = centre_x(nim2d_slots[i]);
-        mouse_y = centre_y(nim2d_slots[i]);
-        if (nim2d_hit_test() != "piece" + std::to_string(i)) continue;
-        harness_click(mouse_x, mouse_y);
-        harness_settle();
-        return;
-    }
-    FAIL() << "no piece to click";
-}
-
 TEST_F(nim, nim2d_played_to_four_wins_plays_its_movie_and_returns) {
     // From its scene: with the hexagon2 puzzle solved, scene 4 shows the game's hotspot.
     for (int i = 1; i < max_puzzles; i++)
@@ -397,35 +385,9 @@ TEST_F(nim, nim2d_played_to_four_wins_plays_its_movie_and_returns) {
     ASSERT_EQ(program, "game");
     ASSERT_EQ(game_name, "nim2d");
     ASSERT_NE(nim2d_empty_img, nullptr);
-    const rect_type& lever2 = nim2d_levers[2];
-    for (int round = 1; round <= 4; round++) {
-        ASSERT_EQ(nim2d_lever, 2);
-        // Whoever faces a multiple of 4 loses: start only when it is not one.
-        int dx = nim2d_remaining % 4 ? 20 : -20;
-        harness_click(centre_x(lever2), centre_y(lever2));
-        harness_move(centre_x(lever2) + dx, centre_y(lever2));
-        harness_settle();
-        for (int turn = 0; turn < 20 && !nim2d_over; turn++) {
-            for (int i = 0; i < 300 && nim2d_lever == 1; i++) harness_pass();
-            if (nim2d_over) break;
-            ASSERT_EQ(nim2d_lever, 3);
-            int take = nim2d_remaining % 4;
-            ASSERT_NE(take, 0) << "the player faces a lost position";
-            for (int k = 0; k < take; k++) click_a_piece();
-            if (take < 3 && nim2d_remaining > 0) {
-                harness_click(centre_x(nim2d_levers[3]), centre_y(nim2d_levers[3]));
-                harness_settle();
-            }
-        }
-        ASSERT_EQ(nim2d_over, 1);
-        EXPECT_EQ(games[game_index].wins, round);
-        if (round < 4) {
-            harness_click(836, 531);   // new round
-            harness_settle();
-        }
-    }
-    harness_pass();
+    master_nim2d();
     EXPECT_EQ(program, "movie");
+    EXPECT_EQ(games[game_index].wins, 4);
     EXPECT_EQ(games[game_index].state, 3);
     long presents = flip_count();
     harness_pass(30);
@@ -442,6 +404,22 @@ TEST_F(nim, nim2d_played_to_four_wins_plays_its_movie_and_returns) {
     harness_settle();
     EXPECT_EQ(games[game_index].wins, 0);
     EXPECT_EQ(nim2d_reward_started, 0);
+}
+
+TEST_F(nim, nim3d_played_from_scene_2_to_four_wins_plays_its_movie_and_returns) {
+    enter_game_from_scene("nim3d", 2);
+    ASSERT_NE(nim3d_empty_img, nullptr);
+    master_nim3d();
+    EXPECT_EQ(program, "movie");
+    EXPECT_EQ(games[game_index].wins, 4);
+    EXPECT_EQ(games[game_index].state, 3);
+    harness_pass(5);
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(game_name, "nim3d");
+    harness_pass(3);
+    EXPECT_EQ(program, "game");
 }
 
 TEST_F(nim, a_click_on_the_corner_icon_opens_the_menu_and_leaves_the_game_alone) {

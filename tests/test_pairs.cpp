@@ -6,6 +6,7 @@
 #include "harness.h"
 #include "puzzle_walk.h"
 #include "puzzles/pairs.h"
+#include "solve/solve.h"
 #include "shell/buttons.h"
 #include "shell/flags.h"
 #include "shell/progress.h"
@@ -223,12 +224,7 @@ TEST_F(pairs_screen, scene_38_opens_it_a_perfect_game_reveals_the_scene) {
     click_card(place_of(1));
     harness_pass();
     harness_shot("pairs_one_up.png");
-    for (int k = 1; k <= 8; k++) {
-        if (k > 1) click_card(place_of(2 * k - 1));
-        click_card(place_of(2 * k));
-        EXPECT_EQ(pairs_state, 2) << "pair " << k;
-        harness_pass(110);   // the match shows for two seconds, then goes
-    }
+    solve_pairs();   // on from the one card up, a perfect game
     EXPECT_EQ(pairs_clicks, 16);
     EXPECT_EQ(puzzle_is_solved("pairs"), 1);
     EXPECT_EQ(program, "scene");
@@ -241,6 +237,17 @@ TEST_F(pairs_screen, scene_38_opens_it_a_perfect_game_reveals_the_scene) {
     // Solved, scene 38 no longer opens it.
     program = "scene";
     go_to_scene(38);
+    EXPECT_EQ(program, "scene");
+}
+
+TEST_F(pairs_screen, a_deal_that_can_no_longer_keep_the_count_is_dealt_again_and_solved) {
+    walk_into_puzzle(38, "pairs");
+    harness_pass();
+    for (int i = 0; i < 15; i++) click_card(1);   // an up card beeps and counts
+    ASSERT_EQ(pairs_clicks, 15);
+    solve_pairs();
+    EXPECT_LE(pairs_clicks, 17);   // counted from the new deal
+    EXPECT_EQ(puzzle_is_solved("pairs"), 1);
     EXPECT_EQ(program, "scene");
 }
 

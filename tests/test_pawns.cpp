@@ -14,6 +14,8 @@
 #include "harness.h"
 #include "shell/helpers.h"
 #include "shell/state.h"
+#include "solve/pawns.h"
+#include "solve/solve.h"
 
 namespace {
 
@@ -121,11 +123,7 @@ TEST_F(pawns, wizard_keeps_the_gap_even) {
     }
 }
 
-void click_square(int row, int col) {
-    pawns_cell_box b = pawns_target_cell(row, col);
-    harness_click((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
-    harness_settle();
-}
+void click_square(int row, int col) { pawns_click_square(row, col); }
 
 TEST_F(pawns, selecting_pawns) {
     enter_game("pawns");
@@ -219,95 +217,6 @@ TEST_F(pawns, sprites_at_the_right_edge_are_clipped_to_the_screen) {
     EXPECT_GT(picture_alpha_at(p, w - 4, 50), 0);   // the board inside the screen
 }
 
-// The player's play by a search over the columns: each column is its gap
-// and whether either side's pawn still stands at home (with its double
-// step). Answers a (column, rows to move) that wins against any reply, or
-// column 0 when there is none.
-struct pawns_solver {
-    std::map<uint64_t, int> memo;   // (state, side) -> 1 when the mover wins
-    struct col {
-        int gap, pd, wd;
-    };
-    static int code(const col& c) { return c.gap * 4 + c.pd * 2 + c.wd; }
-    uint64_t key(std::vector<col> cs, int side) {
-        std::vector<int> codes;
-        for (auto& c : cs) codes.push_back(code(c));
-        std::sort(codes.begin(), codes.end());
-        uint64_t k = uint64_t(side);
-        for (int x : codes) k = k * 32 + uint64_t(x);
-        return k;
-    }
-    // The moves of a side: (column, 1 or 2).
-    static std::vector<std::pair<int, int>> moves(const std::vector<col>& cs, int side) {
-        std::vector<std::pair<int, int>> m;
-        for (int i = 0; i < int(cs.size()); i++) {
-            if (cs[i].gap >= 1) m.push_back({i, 1});
-            bool home = side == 1 ? cs[i].pd : cs[i].wd;
-            if (home && cs[i].gap >= 2) m.push_back({i, 2});
-        }
-        return m;
-    }
-    static std::vector<col> after(std::vector<col> cs, int side, int i, int n) {
-        cs[i].gap -= n;
-        (side == 1 ? cs[i].pd : cs[i].wd) = 0;
-        return cs;
-    }
-    int wins(const std::vector<col>& cs, int side) {
-        uint64_t k = key(cs, side);
-        auto it = memo.find(k);
-        if (it != memo.end()) return it->second;
-        int w = 0;
-        for (auto [i, n] : moves(cs, side))
-            if (!wins(after(cs, side, i, n), 1 - side)) {
-                w = 1;
-                break;
-            }
-        memo[k] = w;
-        return w;
-    }
-    std::vector<col> read_board() {
-        std::vector<col> cs;
-        for (int c = 1; c <= 8; c++) {
-            int wr = 0, pr = 0;
-            for (int r = 1; r <= 6; r++) {
-                if (pawns_board[r][c] == 2) wr = r;
-                if (pawns_board[r][c] <= 1) pr = r;
-            }
-            cs.push_back({pr - wr - 1, pr == 6, wr == 1});
-        }
-        return cs;
-    }
-    // side 1 the player; in the solver the Wizard is side 0.
-    std::pair<int, int> choose() {
-        std::vector<col> cs = read_board();
-        auto ms = moves(cs, 1);
-        for (auto [i, n] : ms)
-            if (!wins(after(cs, 1, i, n), 0)) return {i + 1, n};
-        if (ms.empty()) return {0, 0};
-        return {ms[0].first + 1, ms[0].second};
-    }
-};
-
-void play_round(pawns_solver& solver) {
-    for (int turn = 0; turn < 80 && !pawns_over; turn++) {
-        for (int i = 0; i < 150 && pawns_turn == 0 && !pawns_over; i++) harness_pass();
-        if (pawns_over) break;
-        auto [col, n] = solver.choose();
-        if (col == 0) {
-            harness_pass();
-            continue;
-        }
-        int row = 0;
-        for (int r = 1; r <= 6; r++)
-            if (pawns_board[r][col] == 1) row = r;
-        ASSERT_NE(row, 0);
-        click_square(row, col);
-        click_square(row - n, col);
-        ASSERT_EQ(pawns_board[row - n][col], 1);
-    }
-    ASSERT_EQ(pawns_over, 1);
-}
-
 TEST_F(pawns, played_from_scene_10_to_four_wins_and_back_behind_the_rock) {
     solve_puzzle("tunes");
     hotspot_show(10, 1);
@@ -323,21 +232,8 @@ TEST_F(pawns, played_from_scene_10_to_four_wins_and_back_behind_the_rock) {
     harness_settle();
     ASSERT_EQ(program, "game");
     ASSERT_EQ(game_name, "pawns");
-    pawns_solver solver;
-    int rounds = 0, lost = 0;
-    while (games[game_index].wins < 4 && rounds < 30) {
-        int before = games[game_index].wins;
-        play_round(solver);
-        rounds++;
-        if (games[game_index].wins == before) lost++;
-        if (games[game_index].wins < 4) {
-            harness_click(500, 300);
-            harness_settle();
-            ASSERT_EQ(pawns_over, 0);
-        }
-    }
-    ASSERT_EQ(games[game_index].wins, 4) << rounds << " rounds";
-    harness_pass();
+    master_pawns();
+    EXPECT_EQ(games[game_index].wins, 4);
     EXPECT_EQ(program, "oval2");
     EXPECT_EQ(reward_return_program, "game");
     harness_click(500, 400, 2);

@@ -493,6 +493,45 @@ TEST(platform_pictures, bounds_hold_every_pixel_that_is_not_a_hole) {
     EXPECT_EQ(w + h, 0);
 }
 
+// Pictures from files let their pixels go once the awake ones pass the memory
+// budget, oldest first, and come back unchanged when drawn; a picture whose
+// pixels were grabbed over never goes back to its file.
+TEST(platform_pictures, file_pictures_rest_past_the_budget_and_come_back_unchanged) {
+    open_screen();
+    std::string dir = harness_temp_folder();
+    picture* grabbed = load_picture(bmp_from_map(dir, "small.bmp", {"rr", "rr"}));
+    ASSERT_NE(grabbed, nullptr);
+    set_color(0, 255, 0);
+    draw_rect(0, 0, 2, 2);
+    set_color(255, 255, 255);
+    grab_picture(grabbed, 0, 0);
+    flip();
+    flip();
+    // A 2048 x 2048 picture takes 16 MiB: five of them pass the budget.
+    std::vector<std::string> rows(2048, std::string(2048, '.'));
+    rows[0][0] = 'r';
+    std::string big = bmp_from_map(dir, "big.bmp", rows);
+    std::vector<picture*> pics;
+    for (int i = 0; i < 5; i++) {
+        pics.push_back(load_picture(big));
+        ASSERT_NE(pics.back(), nullptr);
+        flip();
+        flip();
+    }
+    EXPECT_EQ(picture_resting(pics[0]), 1) << "the least recently used rests";
+    EXPECT_EQ(picture_resting(pics[4]), 0) << "the newest stays";
+    EXPECT_EQ(picture_resting(grabbed), 0) << "grabbed pixels have no file to come back from";
+    cls();
+    draw_picture(pics[0], 0, 0);
+    EXPECT_EQ(picture_resting(pics[0]), 0);
+    EXPECT_EQ(rgb_of(back_pixel(0, 0)), 0xFF0000u) << "woken from its file";
+    EXPECT_EQ(rgb_of(back_pixel(1, 0)), 0u);
+    draw_picture(grabbed, 10, 10);
+    EXPECT_EQ(rgb_of(back_pixel(11, 11)), 0x00FF00u) << "the grabbed pixels, not the file's red";
+    for (picture* p : pics) free_picture(p);
+    free_picture(grabbed);
+}
+
 TEST(platform_pictures, draw_picture_rect_draws_only_the_part) {
     open_screen();
     std::string dir = harness_temp_folder();

@@ -7,6 +7,8 @@
 #include "harness.h"
 #include "puzzle_walk.h"
 #include "puzzles/queens.h"
+#include "solve/queens.h"
+#include "solve/solve.h"
 #include "world/anims.h"
 #include "shell/flags.h"
 #include "shell/progress.h"
@@ -113,8 +115,7 @@ TEST(queens_rules, random_clicks_never_leave_two_queens_attacking_and_six_solve)
                 }
     }
     // The four solutions of six queens, clicked square by square.
-    const int solutions[4][6] = {{2, 4, 6, 1, 3, 5}, {3, 6, 2, 5, 1, 4}, {4, 1, 5, 2, 6, 3}, {5, 3, 1, 6, 4, 2}};
-    for (const auto& cols : solutions) {
+    for (const auto& cols : queens_solutions) {
         empty_board_with({});
         for (int i = 1; i <= 6; i++) click_square(i, cols[i - 1]);
         EXPECT_EQ(queens_count, 6);
@@ -150,16 +151,14 @@ TEST_F(queens_screen, the_walk_opens_it_six_queens_raise_the_ladder_and_open_the
     int from = walk_into_puzzle(3, "queens");
     harness_pass();
     harness_shot("queens_empty.png");
-    EXPECT_FALSE(queen_shown(1, 2));
-    // Six queens that never attack, placed by clicks.
-    const int cols[6] = {2, 4, 6, 1, 3, 5};
-    for (int i = 1; i <= 5; i++) {
-        click_square_on_screen(i, cols[i - 1]);
-        EXPECT_TRUE(queen_shown(i, cols[i - 1])) << "row " << i;
-    }
-    harness_shot("queens_five.png");
+    EXPECT_FALSE(queen_shown(1, 1));
+    // A queen that belongs to no answer is placed by a click; the solver's
+    // clicks clear it on the way to six.
+    click_square_on_screen(1, 1);
+    EXPECT_TRUE(queen_shown(1, 1));
     EXPECT_EQ(puzzle_is_solved("queens"), 0);
-    click_square_on_screen(6, cols[5]);
+    solve_queens();
+    EXPECT_EQ(queens_count, 6);
     EXPECT_EQ(program, "anim");   // the ladder rises
     EXPECT_EQ(puzzle_is_solved("queens"), 1);
     EXPECT_EQ(overlay_is_visible(2), 1);
@@ -208,7 +207,7 @@ TEST_F(queens_screen, leaving_goes_back_where_it_came_from_or_to_25_from_the_boo
 TEST_F(queens_screen, coming_back_with_six_queens_standing_makes_the_change_again) {
     walk_into_puzzle(3, "queens");
     harness_pass();
-    const int cols[6] = {3, 6, 2, 5, 1, 4};
+    const int* cols = queens_solutions[1];
     for (int i = 1; i <= 6; i++) {
         queens_grid[i][cols[i - 1]].piece = 1;
     }

@@ -11,6 +11,7 @@
 #include "games/senet.h"
 #include "games/senet_layout.h"
 #include "harness.h"
+#include "solve/solve.h"
 #include "shell/buttons.h"
 #include "shell/dice.h"
 #include "shell/helpers.h"
@@ -323,75 +324,12 @@ TEST_F(senet, save_files_that_do_not_hold_together_count_as_none) {
     }
 }
 
-// The player's choice by a look one move ahead: borne-off pieces first,
-// then the Wizard's pieces sent back, then the player's progress, and
-// pieces left standing alone for the Wizard to take count against it.
-int choose_piece() {
-    int best = 0, best_score = -1000000;
-    int saved[31], mine = senet_player_left, his = senet_wizard_left;
-    for (int i = 1; i <= 29; i++) {
-        if (!senet_move_allowed(1, i, senet_player_roll)) continue;
-        std::copy(senet_board, senet_board + 31, saved);
-        int swapped;
-        senet_move(1, i, senet_player_roll, swapped);
-        int score = (mine - senet_player_left) * 1000;
-        for (int s = 1; s <= 29; s++) {
-            if (senet_board[s] == 1) {
-                score += s * 10;
-                bool guarded = senet_board[s - 1] == 1 || senet_board[s + 1] == 1 || s == 26 || s == 28;
-                if (!guarded) score -= 15;
-            }
-            if (senet_board[s] == 2) score -= s * 10;
-        }
-        std::copy(saved, saved + 31, senet_board);
-        senet_player_left = mine;
-        senet_wizard_left = his;
-        if (score > best_score) {
-            best_score = score;
-            best = i;
-        }
-    }
-    return best;
-}
-
-// Plays a game through clicks until it ends.
-void play_game() {
-    for (int turn = 0; turn < 400 && senet_state != 6; turn++) {
-        if (senet_state == 0 || senet_state == 8) {
-            click_die(senet_player_die_x);
-        } else if (senet_state == 7) {
-            click_die(senet_wizard_die_x);
-        } else if (senet_state == 2) {
-            int i = choose_piece();
-            if (!i) {
-                harness_pass();
-                continue;
-            }
-            click_square(i);
-        } else {
-            harness_pass();
-        }
-    }
-    ASSERT_EQ(senet_state, 6);
-}
-
 TEST_F(senet, played_from_scene_76_until_won_and_the_fourth_win_starts_pursuit) {
     enter_from_scene(76, 528, 540);
     ASSERT_EQ(program, "game");
     ASSERT_EQ(game_name, "senet");
-    games[game_index].wins = 3;
-    int games_played = 0, lost = 0;
-    while (games[game_index].wins == 3 && games_played < 10) {
-        play_game();
-        games_played++;
-        if (senet_wizard_left == 0) lost++;
-        if (games[game_index].wins == 3) {
-            EXPECT_EQ(senet_player_left > 0, true);
-            harness_click(senet_button_x, senet_button_y + 20);
-            harness_settle();
-        }
-    }
-    ASSERT_EQ(games[game_index].wins, 4) << games_played << " games";
+    master_senet();
+    ASSERT_EQ(games[game_index].wins, 4);
     EXPECT_EQ(senet_state, 6);
     EXPECT_EQ(program, "pursuit");
     EXPECT_EQ(reward_return_program, "game");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "puzzle_walk.h"
+#include "solve/solve.h"
 #include "puzzles/seq.h"
 #include "shell/flags.h"
 #include "shell/progress.h"
@@ -168,31 +170,15 @@ TEST(seq_screen, scene_28_opens_it_and_four_answers_on_the_dials_solve_it) {
     harness_give_character("tester");
     seq_imgs[0] = nullptr;
     seq_clear_states();
-    program = "scene";
-    harness_pass();
-    go_to_scene(28);
-    ASSERT_EQ(program, "puzzle");
-    ASSERT_EQ(puzzle_name, "seq");
+    seq_state[3] = 1;   // answered in an earlier visit: counts toward the four
+    walk_into_puzzle(28, "seq");
     harness_pass(2);
     ASSERT_NE(seq_imgs[0], nullptr);
+    EXPECT_EQ(seq_solved_count, 1);
     harness_shot("seq_first.png");
-    for (int round = 1; round <= 4; round++) {
-        int answer = seq_answer;
-        for (int i = 0; i <= 2; i++) {
-            int digit = i == 0 ? answer / 100 : i == 1 ? answer / 10 % 10 : answer % 10;
-            while (seq_dials[i] != digit) {
-                harness_click(202 + 121 * i, 487);
-                harness_settle();
-            }
-        }
-        harness_click(416, 596);   // check
-        harness_settle();
-        EXPECT_EQ(seq_solved_count, round);
-        if (round < 4) {
-            harness_click(228, 596);   // next
-            harness_settle();
-        }
-    }
+    solve_seq();
+    EXPECT_EQ(states_text(), "111100000") << "three more answered, the third passed over";
+    EXPECT_EQ(seq_solved_count, 4);
     EXPECT_EQ(puzzle_is_solved("seq"), 1);
     EXPECT_EQ(seq_clue_on, 1);
     harness_pass(1100);

@@ -6,6 +6,8 @@
 
 #include "harness.h"
 #include "puzzles/sums.h"
+#include "solve/solve.h"
+#include "solve/sums.h"
 #include "shell/fades.h"
 #include "shell/flags.h"
 #include "shell/progress.h"
@@ -67,8 +69,7 @@ TEST(sums_rules, try_lights_whole_results_and_shows_the_others) {
 
 TEST(sums_rules, making_every_target_solves_and_a_lit_target_stays_lit) {
     all_dark();
-    const char* all[] = {"1-3+4/2", "1x2+3-4", "1+3-4/2", "1+2x3-4", "3-1+4/2", "1x3-2+4", "1+2x4-3", "1+3x4/2"};
-    for (const char* e : all) {
+    for (const char* e : sums_answers) {
         EXPECT_EQ(sums_is_solved(), 0);
         set_expression(e);
         sums_try();
@@ -190,32 +191,25 @@ struct sums_screen : testing::Test {
         harness_pass(2);
         ASSERT_NE(sums_bgd_img, nullptr);
     }
-    // Clicks a slot until it shows the wanted state.
-    void click_slot_to(int k, int state) {
-        for (int i = 0; i < 8 && sums_slots[k] != state; i++) {
-            harness_click(slot_centre_x(k), slot_centre_y(k));
-            harness_settle();
-        }
-        ASSERT_EQ(sums_slots[k], state) << "slot " << k;
-    }
-    void enter_expression(const std::string& e) {
-        harness_click(400, 650);   // clear
-        harness_settle();
-        const std::string ops = "+-x/";
-        for (int k = 0; k < 7; k++) {
-            int state = k % 2 == 0 ? 2 * (e[k] - '0') - 1 : 2 * int(ops.find(e[k])) + 1;
-            click_slot_to(k, state);
-        }
-        harness_click(700, 610);   // try
-        harness_settle();
-    }
 };
 
 }  // namespace
 
-TEST_F(sums_screen, solved_through_clicks_crossfades_into_the_game) {
-    open_puzzle();
-    enter_expression("4x3+2-1");
+TEST_F(sums_screen, walked_into_and_solved_through_clicks_it_crossfades_into_the_game) {
+    // Standing in scene 51 with the rock rolled aside, the way down to
+    // scene 89 is clicked, and there the number box.
+    go_to_scene(51);
+    program = "scene";
+    hotspot_show(51, 2);
+    harness_pass(2);
+    harness_click(820, 750);
+    harness_settle();
+    ASSERT_EQ(scene, 89);
+    harness_click(500, 500);
+    harness_settle();
+    ASSERT_EQ(program, "puzzle");
+    ASSERT_EQ(puzzle_name, "sums");
+    sums_enter_expression("4x3+2-1");
     EXPECT_EQ(sums_message, "13");
     harness_shot("sums_message.png");
     // Any click on the board clears the result text, also one that hits nothing.
@@ -223,14 +217,10 @@ TEST_F(sums_screen, solved_through_clicks_crossfades_into_the_game) {
     harness_settle();
     EXPECT_EQ(sums_message, "");
 
-    const char* all[] = {"1-3+4/2", "1x2+3-4", "1+3-4/2", "1+2x3-4", "3-1+4/2", "1x3-2+4", "1+2x4-3"};
-    for (const char* e : all) {
-        enter_expression(e);
-        ASSERT_EQ(program, "puzzle") << e;
-    }
-    EXPECT_EQ(sums_found, "11111110");
-    harness_shot("sums_seven_lit.png");
-    enter_expression("1+3x4/2");
+    for (int t = 0; t < 3; t++) sums_enter_expression(sums_answers[t]);
+    EXPECT_EQ(sums_found, "11100000");
+    EXPECT_EQ(program, "puzzle");
+    solve_sums();   // on from three targets lit
     EXPECT_EQ(puzzle_is_solved("sums"), 1);
     EXPECT_EQ(program, "fn_crossfade");
     for (int i = 0; i < 1000 && program == "fn_crossfade"; i++) harness_pass();
@@ -244,6 +234,21 @@ TEST_F(sums_screen, solved_through_clicks_crossfades_into_the_game) {
     harness_click(480, 200);
     harness_settle();
     EXPECT_EQ(program, "fn_crossfade");
+}
+
+// A new run in the same process (as the tests make one) starts with the
+// targets the new progress names, none here, not those of the run before.
+TEST_F(sums_screen, a_new_run_starts_with_no_target_left_lit_by_the_run_before) {
+    open_puzzle();
+    sums_enter_expression(sums_answers[3]);
+    ASSERT_EQ(sums_targets[3].visible, 1);
+    harness_start();
+    harness_give_character("Osko");
+    program = "scene";
+    harness_pass();
+    open_puzzle();
+    for (int t = 0; t < 8; t++) EXPECT_EQ(sums_targets[t].visible, 0) << "target " << t;
+    EXPECT_EQ(sums_found, "00000000");
 }
 
 TEST_F(sums_screen, right_click_sounds_and_leaves_to_its_scene_without_reopening) {
@@ -290,13 +295,11 @@ TEST(sums_drive, a_player_resumed_in_the_puzzle_solves_it_by_clicks_and_plays_on
 
     // The clicks for each expression from an empty row, as the slots step.
     std::string script = drive_to_resume;
-    const char* all[] = {"1-3+4/2", "1x2+3-4", "1+3-4/2", "1+2x3-4", "3-1+4/2", "1x3-2+4", "1+2x4-3", "1+3x4/2"};
-    const std::string ops = "+-x/";
-    for (const char* e : all) {
+    for (const char* e : sums_answers) {
         script += "click 400 650\ntick 1\n";   // clear
         sums_clear();
         for (int k = 0; k < 7; k++) {
-            int want = k % 2 == 0 ? 2 * (e[k] - '0') - 1 : 2 * int(ops.find(e[k])) + 1;
+            int want = sums_answer_state(e, k);
             for (int i = 0; i < 8 && sums_slots[k] != want; i++) {
                 sums_cycle_slot(k);
                 script += "click " + std::to_string(slot_centre_x(k)) + " " + std::to_string(slot_centre_y(k)) +

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "harness.h"
+#include "solve/solve.h"
+#include "solve/swap.h"
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/swap.h"
 #include "shell/flags.h"
@@ -26,10 +28,6 @@ std::vector<int> identity() {
     for (int i = 0; i < swap_count; i++) v[i] = i + 1;
     return v;
 }
-
-// The centre of a place on screen.
-int place_cx(int i) { return swap_x0 + (i - 1) % swap_cols * swap_tile_w + swap_tile_w / 2; }
-int place_cy(int i) { return swap_y0 + (i - 1) / swap_cols * swap_tile_h + swap_tile_h / 2; }
 
 struct swap_rules : testing::Test {
     void SetUp() override {
@@ -213,19 +211,6 @@ TEST_F(swap_rules, a_damaged_file_counts_as_no_file) {
 
 namespace {
 
-// Swaps tiles by clicks until every place holds the tile `want` gives it.
-void arrange_by_clicks(const std::vector<int>& want) {
-    for (int i = 1; i <= swap_count; i++) {
-        if (swap_order[i] == want[i - 1]) continue;
-        int j = i + 1;
-        while (swap_order[j] != want[i - 1]) j++;
-        harness_click(place_cx(i), place_cy(i));
-        harness_click(place_cx(j), place_cy(j));
-        harness_settle();
-        ASSERT_EQ(swap_order[i], want[i - 1]);
-    }
-}
-
 struct swap_screen : testing::Test {
     void SetUp() override {
         harness_start();
@@ -252,27 +237,26 @@ struct swap_screen : testing::Test {
 }  // namespace
 
 TEST_F(swap_screen, scene_62_opens_it_clicks_and_an_arrow_key_complete_it_and_the_reveal_follows) {
+    // The largest corner icon where the character choice puts it, over the
+    // bottom-left place: clicks there are the icon's.
+    harness_give_character("Faltz");
+    player_icon.x1 = 10;
+    player_icon.y1 = 768 - picture_height(player_icon.img) - 10;
+    player_icon.x2 = player_icon.x1 + picture_width(player_icon.img);
+    player_icon.y2 = player_icon.y1 + picture_height(player_icon.img);
     open_from_scene_15();
     EXPECT_EQ(swap_is_solved(), 0);
     EXPECT_EQ(swap_picture_number, 62);
     harness_shot("swap_shuffled.png");
 
-    // Everything in order but shifted one column right; the left arrow ends it.
-    std::vector<int> shifted(swap_count);
-    for (int i = 1; i <= swap_count; i++) {
-        int r = (i - 1) / 7, c = (i - 1) % 7;
-        shifted[r * 7 + (c + 1) % 7] = i;
-    }
-    arrange_by_clicks(shifted);
-    ASSERT_EQ(swap_is_solved(), 0);
-    harness_click(place_cx(9), place_cy(9));   // a selection stays on its place
+    harness_click(swap_place_cx(9), swap_place_cy(9));   // a selection stays on its place
     harness_settle();
     harness_shot("swap_selected.png");
-    uint32_t frame = harness_pixel(place_cx(9), swap_y0 + swap_tile_h - 2);   // on the green frame
+    uint32_t frame = harness_pixel(swap_place_cx(9), swap_y0 + swap_tile_h - 2);   // on the green frame
     EXPECT_EQ(frame & 0xFFFFFF, 0x00FF00u);
-    harness_click(place_cx(9), place_cy(9));
-    harness_key(KEY_LEFT);
-    harness_settle();
+    EXPECT_EQ(swap_selected, 9);
+
+    solve_swap();   // from the selection, by clicks and the left arrow
     harness_pass(3);
     EXPECT_EQ(swap_is_solved(), 1);
     EXPECT_EQ(puzzle_is_solved("swap"), 1);
@@ -289,8 +273,8 @@ TEST_F(swap_screen, a_right_click_leaves_to_15_and_the_board_survives_esc_and_a_
     puzzle_name = "lights";   // a progress file is written once lights is solved
     puzzle_mark_solved();
     open_from_scene_15();
-    harness_click(place_cx(1), place_cy(1));
-    harness_click(place_cx(2), place_cy(2));
+    harness_click(swap_place_cx(1), swap_place_cy(1));
+    harness_click(swap_place_cx(2), swap_place_cy(2));
     harness_settle();
     std::vector<int> board = get_order();
     harness_click(500, 400, 2);

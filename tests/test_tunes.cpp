@@ -3,6 +3,8 @@
 #include <set>
 
 #include "harness.h"
+#include "puzzle_walk.h"
+#include "solve/solve.h"
 #include "puzzles/tunes.h"
 #include "shell/display.h"
 #include "shell/flags.h"
@@ -92,12 +94,8 @@ TEST(tunes_screen, the_panel_of_scene_83_rises_and_five_right_answers_solve_it) 
     harness_give_character("tester");
     tunes_buttons_off_img = nullptr;
     option_music = 0;   // the note pictures stand in for the fragments
-    program = "scene";
-    harness_pass();
-    go_to_scene(83);
-    for (int i = 0; i < 400 && program != "puzzle"; i++) harness_pass();
+    walk_into_puzzle(83, "tunes");   // the panel rises as the player arrives
     ASSERT_EQ(program, "puzzle");
-    ASSERT_EQ(puzzle_name, "tunes");
     harness_pass(2);
     ASSERT_NE(tunes_buttons_off_img, nullptr);
 
@@ -114,13 +112,7 @@ TEST(tunes_screen, the_panel_of_scene_83_rises_and_five_right_answers_solve_it) 
     harness_click(button_x(wrong), button_y(wrong));
     harness_settle();
     EXPECT_EQ(tunes_progress, 0);
-    harness_click(button_x(0), button_y(0));
-    harness_settle();
-    for (int k = 1; k <= 5; k++) {
-        // The fragment asked is the dealt one of tunes_order[k]: its notes are shown.
-        harness_click(button_x(tunes_order[k]), button_y(tunes_order[k]));
-        harness_settle();
-    }
+    solve_tunes();   // by the notes shown: the music is off
     EXPECT_EQ(tunes_progress, 6);
     EXPECT_EQ(puzzle_is_solved("tunes"), 1);
     EXPECT_EQ(puzzle_finale_done("tunes"), 1);
@@ -133,4 +125,18 @@ TEST(tunes_screen, the_panel_of_scene_83_rises_and_five_right_answers_solve_it) 
     harness_settle();
     EXPECT_EQ(program, "scene");
     EXPECT_EQ(scene, 82);
+}
+
+TEST(tunes_screen, with_the_music_on_the_fragments_are_told_apart_by_what_plays) {
+    harness_start();
+    harness_give_character("tester");
+    tunes_buttons_off_img = nullptr;
+    const int music = option_music;
+    option_music = 1;   // no note pictures: only the pieces played tell the fragments
+    walk_into_puzzle(83, "tunes");
+    ASSERT_EQ(program, "puzzle");
+    solve_tunes();
+    EXPECT_EQ(tunes_progress, 6);
+    EXPECT_EQ(puzzle_is_solved("tunes"), 1);
+    option_music = music;
 }

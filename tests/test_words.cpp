@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "harness.h"
+#include "solve/solve.h"
+#include "solve/words.h"
 #include "games/alpha_layout.h"
 #include "puzzles/puzzle_frame.h"
 #include "puzzles/words.h"
@@ -134,18 +136,6 @@ struct words_screen : testing::Test {
         ASSERT_EQ(puzzle_name, "words");
         ASSERT_NE(words_bgd_img, nullptr);
     }
-    void click_letter(char ch) {
-        const int* p = words_ring[ch - 'A'];
-        harness_click(p[0], p[1]);
-    }
-    void click_button(const std::string& name) {
-        for (int i = 0; i < button_count; i++)
-            if (buttons[i].program == "words" && buttons[i].name == name) {
-                harness_click((buttons[i].x1 + buttons[i].x2) / 2, (buttons[i].y1 + buttons[i].y2) / 2);
-                return;
-            }
-        FAIL() << "no button " << name;
-    }
 };
 
 }  // namespace
@@ -155,39 +145,22 @@ TEST_F(words_screen, solved_by_typing_and_by_the_ring_then_into_the_letters_game
     harness_shot("words_start.png");
     EXPECT_EQ(words_typed, "");
     // A wrong try on the ring, rubbed out and cleared.
-    click_letter('Q');
-    click_letter('Z');
-    click_button("try");
+    words_click_letter('Q');
+    words_click_letter('Z');
+    words_click_button("try");
     harness_settle();
     EXPECT_EQ(words_typed, "QZ");
     EXPECT_EQ(words_wrong, 1);
     harness_shot("words_wrong.png");
-    click_button("rubout");
+    words_click_button("rubout");
     harness_settle();
     EXPECT_EQ(words_typed, "Q");
-    click_button("clear");
+    words_click_button("clear");
     harness_settle();
     EXPECT_EQ(words_typed, "");
 
-    for (int n = 1; n <= words_count; n++) {
-        const std::string answer = words_answer;
-        ASSERT_EQ(words_solved[words_current], 0);
-        if (n % 2) {
-            for (char ch : answer) harness_key(ch);   // W and X type here too
-            harness_key(KEY_RETURN);
-        } else {
-            for (char ch : answer) click_letter(ch);
-            click_button("try");
-        }
-        harness_settle();
-        ASSERT_EQ(words_count_solved(), n) << answer;
-        if (n == 3) harness_shot("words_gold.png");
-        if (n < words_count) {
-            if (n % 2) harness_key(KEY_RETURN);   // on to the next word
-            else click_button("next word");
-            harness_settle();
-        }
-    }
+    solve_words();
+    EXPECT_EQ(words_count_solved(), words_count);
     // The pause, the music, then the crossfade into the game.
     for (int i = 0; i < 2000 && program != "game"; i++) harness_pass();
     EXPECT_EQ(puzzle_is_solved("words"), 1);

@@ -15,6 +15,8 @@
 #include "shell/progress.h"
 #include "shell/state.h"
 #include "shell/tables.h"
+#include "solve/solve.h"
+#include "solve/xox.h"
 #include "world/title.h"
 
 namespace {
@@ -254,25 +256,7 @@ TEST_F(xox, progress_keeps_only_weights_the_scale_can_give) {
 
 // ---------------------------------------------------------------- tuned through drags, played, saved, resumed
 
-// Picks a tile up at its left edge, slides it to the weight's place in a few
-// moves along the scale, and puts it down there.
-void drag_tile(int code, int weight) {
-    const xox_tune_type& t = xox_tunes[code];
-    int gx = t.x + 2, gy = t.y + 16;
-    int target = -40;   // the leftmost place that gives the weight
-    while (xox_weight_at(target) != weight && target < 1000) target++;
-    harness_click(gx, gy);
-    harness_settle();
-    ASSERT_EQ(xox_tune_picked, code);
-    for (int k = 1; k <= 6; k++) harness_move(gx + (target + 2 - gx) * k / 6, gy);
-    harness_settle();
-    harness_pass();
-    ASSERT_EQ(xox_tune_picked, code);
-    harness_click(target + 2, gy);
-    harness_settle();
-    ASSERT_EQ(xox_tune_picked, -1);
-    EXPECT_EQ(xox_tunes[code].v, weight) << "code " << code;
-}
+void drag_tile(int code, int weight) { EXPECT_TRUE(xox_drag_tile(code, weight)) << "code " << code; }
 
 TEST_F(xox, a_match_tuned_through_drags_is_saved_and_resumed) {
     harness_make_progress("Drune");
@@ -361,6 +345,21 @@ TEST_F(xox, a_match_tuned_through_drags_is_saved_and_resumed) {
     EXPECT_NE(xox_empty_img, nullptr);   // the game loaded
     EXPECT_EQ(xox_tunes[5].v, -30);
     EXPECT_EQ(xox_tunes[3].v, v3);
+}
+
+TEST_F(xox, entered_from_scene_62_tuned_and_played_to_four_wins_starts_the_reward) {
+    enter_game_from_scene("xox", 62);
+    master_xox();
+    EXPECT_EQ(games[game_index].wins, 4);
+    EXPECT_NE(xox_check_win(), 2);
+    EXPECT_EQ(xox_tunes[3].v, 108);
+    EXPECT_EQ(xox_reward_started, 1);
+    EXPECT_EQ(program, "tiler");
+    EXPECT_EQ(reward_return_program, "game");
+    harness_click(500, 400, 2);
+    harness_settle();
+    EXPECT_EQ(program, "game");
+    EXPECT_EQ(game_name, "xox");
 }
 
 }  // namespace

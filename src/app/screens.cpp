@@ -18,7 +18,9 @@
 #include "games/xox_tune.h"
 #include "games/cans.h"
 #include "games/cards.h"
+#include "games/cards_play.h"
 #include "games/chess.h"
+#include "games/chess_rules.h"
 #include "games/fn.h"
 #include "games/nim2d.h"
 #include "games/nim3d.h"
@@ -56,6 +58,7 @@
 #include "rewards/tiler.h"
 #include "rewards/turtle.h"
 #include "rewards/reward.h"
+#include "shell/display.h"
 #include "shell/buttons.h"
 #include "shell/dice.h"
 #include "shell/fades.h"
@@ -325,14 +328,18 @@ static void (*const state_resets[])() = {
     reset_shared_state, helpers_reset_state, sound_reset_state, fades_reset_state, anims_reset_state,
     movies_reset_state, text_reset_state, buttons_reset_state, dice_reset_state, tutes_reset_state,
     progress_reset_state, title_reset_state, scene_walk_reset_state, pages_reset_state, menu_reset_state,
-    game_book_reset_state, puzzle_book_reset_state, reward_reset_state,
+    game_book_reset_state, puzzle_book_reset_state, reward_reset_state, display_reset_state,
     // puzzles
     lights_reset_state, cubes_reset_state, oct_reset_state, queens_reset_state, hexagon2_reset_state,
-    colours_reset_state, pairs_reset_state,
+    colours_reset_state, pairs_reset_state, sums_reset_state,
     swap_reset_state, coins_reset_state, code_reset_state,
+    words_reset_state, soma_reset_state, hidden_reset_state, tunes_reset_state, seq_reset_state,
     // games
     nim2d_reset_state, nim3d_reset_state, cans_reset_state, boxes_reset_state, dom_reset_state,
-    mancala_reset_state, bs_reset_state, draughts_reset_state, links_reset_state,
+    mancala_reset_state, bs_reset_state, draughts_reset_state, links_reset_state, fn_reset_state,
+    senet_reset_state, chess_reset_state, chess_rules_reset_state,
+    alpha_reset_state, xox_reset_state, xox_tune_reset_state, cards_reset_state, cards_play_reset_state,
+    pawns_reset_state,
     // rewards
     kaleid_reset_state, hg_reset_state, pursuit_reset_state, swirl_reset_state, oval_reset_state, tiler_reset_state,
     shower_reset_state,

@@ -316,3 +316,20 @@ void alpha_frame() {
     }
     game_check_leave("alpha");
 }
+
+void alpha_reset_state() {
+    for (auto& row : alpha_grid)
+        for (uint8_t& v : row) v = 0;
+    for (auto& row : alpha_runs_done)
+        for (uint8_t& v : row) v = 0;
+    alpha_letter = alpha_letter_changed = alpha_turn = alpha_move_ms = 0;
+    for (auto& side : alpha_words)
+        for (std::string& w : side) w.clear();
+    alpha_word_counts[0] = alpha_word_counts[1] = 0;
+    alpha_scores[0] = alpha_scores[1] = 0;
+    alpha_wizard_row = alpha_wizard_col = 0;
+    alpha_wizard_words_before = 0;
+    alpha_close_word_files();   // the next run may read its lists from another folder
+    alpha_reward_started = 0;
+    alpha_letters_img = alpha_base_img = alpha_bgd_img = alpha_player_img = nullptr;
+}

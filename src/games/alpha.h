@@ -49,3 +49,6 @@ int alpha_board_full();
 void alpha_wizard_move();
 // Closes the word lists (tests point the game at other lists).
 void alpha_close_word_files();
+
+// Back to the values at program start, for a new run in the same process.
+void alpha_reset_state();

@@ -20,10 +20,11 @@ picture* cans_spill_img = nullptr;
 picture* cans_water_imgs[28];
 int cans_reward_started = 0;
 
-// Cuts the box of a full-screen picture into a picture of its own.
+// Cuts the box of a full-screen picture into a picture of its own. Only the
+// box is drawn before it is grabbed: the rest of the screen is redrawn anyway.
 static picture* cans_cut(picture* full, int x1, int y1, int x2, int y2) {
     picture* p = create_picture(x2 - x1, y2 - y1);
-    draw_picture(full, 0, 0);
+    draw_picture_rect(full, x1, y1, x1, y1, x2 - x1, y2 - y1);
     grab_picture(p, x1, y1);
     return p;
 }

@@ -455,3 +455,15 @@ void cards_frame() {
         cards_part4_note = 0;
     }
 }
+
+void cards_reset_state() {
+    cards_small_img = cards_arrow_img = cards_player_img = nullptr;
+    for (int i = 0; i < 52; i++) cards_deck[i] = cards_deck_x[i] = cards_deck_y[i] = 0;
+    cards_card_choice = -1;
+    cards_note_name.clear();
+    cards_demo_step = 1;
+    for (int& s : cards_demo_script) s = 0;
+    cards_demo_pos = 0;
+    cards_part4_note = 1;
+    cards_reward_started = 0;
+}

@@ -44,3 +44,6 @@ void cards_tutorial_text();
 void cards_deal_tutorial(int n);
 // The small card under the mouse (-1: none).
 int cards_deck_hit();
+
+// Back to the values at program start, for a new run in the same process.
+void cards_reset_state();

@@ -460,3 +460,18 @@ void cards_draw_opponent_backs() {
         for (int k = 0; k < left; k++) draw_picture(cards_back_img, float(x), float(y + step * k));
     }
 }
+
+void cards_play_reset_state() {
+    for (auto& hand : cards_hands)
+        for (int& c : hand) c = 0;
+    for (int p = 0; p < 4; p++) {
+        cards_trick[p] = -1;
+        cards_tilt[p] = cards_trick_x[p] = cards_trick_y[p] = 0;
+    }
+    cards_leader = cards_played = cards_turn = 0;
+    cards_tricks_player = cards_tricks_wizard = 0;
+    cards_over = cards_opening_card = cards_second_lead = 0;
+    cards_timer_start = cards_timer_ms = 0;
+    for (int s = 0; s < 13; s++) cards_partner_x[s] = cards_partner_y[s] = cards_hand_x[s] = cards_hand_y[s] = 0;
+    cards_big_img = cards_back_img = nullptr;
+}

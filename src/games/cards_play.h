@@ -76,3 +76,6 @@ void cards_draw_trick();
 void cards_draw_partner_hand();
 void cards_draw_your_hand();
 void cards_draw_opponent_backs();
+
+// Back to the values at program start, for a new run in the same process.
+void cards_play_reset_state();

@@ -408,3 +408,17 @@ void chess_frame() {
     else activate_button("chess", "experienced");
     if (!chess_experienced && chess_part == 12 && chess_player_won) activate_button("chess", "restart");
 }
+
+void chess_reset_state() {
+    chess_part = 1;
+    chess_wizard_plays = 0;
+    chess_sel_row = chess_sel_col = chess_target_row = chess_target_col = 0;
+    chess_click_row = chess_click_col = 0;
+    chess_wizard_to_move = chess_move_count = 0;
+    chess_mate_limit = 3;
+    chess_result.clear();
+    chess_player_won = chess_round_over = chess_reward_started = 0;
+    chess_bgd_img = chess_green_img = chess_white_img = nullptr;
+    chess_rook_img = chess_king_img = chess_queen_img = nullptr;
+    for (auto& p : chess_piece_imgs) p = nullptr;
+}

@@ -51,3 +51,7 @@ void chess_draw();
 void chess_draw_mate_text();
 void chess_tutorial_text();
 void chess_draw_tutorial_text(const std::string lines[3]);
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void chess_reset_state();

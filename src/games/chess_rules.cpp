@@ -677,3 +677,15 @@ int chess_wizard_move() {
     from = 0;
     return 1;
 }
+
+void chess_rules_reset_state() {
+    for (auto& row : chess_board)
+        for (int& v : row) v = 0;
+    for (auto& row : chess_marks)
+        for (int& v : row) v = 0;
+    for (chess_move_type& m : chess_move_stack) m = chess_move_type{};
+    chess_move_sp = 0;
+    chess_best_from_row = chess_best_from_col = chess_best_to_row = chess_best_to_col = 0;
+    chess_search_leaves = 0;
+    for (unsigned short& k : killer) k = 0;
+}

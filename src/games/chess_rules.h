@@ -91,3 +91,6 @@ int chess_fast_count_moves(int side);
 int chess_fast_evaluate();
 // Leaves evaluated by the last chess_best_move (for the benchmark).
 extern long chess_search_leaves;
+
+// Back to the values at program start, for a new run in the same process.
+void chess_rules_reset_state();

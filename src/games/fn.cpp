@@ -550,3 +550,16 @@ void fn_frame() {
     }
     game_check_leave("fn");
 }
+
+void fn_reset_state() {
+    std::memset(fn_board, 0, sizeof fn_board);
+    std::memset(fn_search_copy, 0, sizeof fn_search_copy);
+    fn_player_side = fn_state = 1;
+    fn_sel_row = fn_sel_col = 0;
+    fn_clear_captures();
+    fn_clear_arrow();
+    fn_wait_start = fn_wait_ms = 0;
+    fn_reward_started = 0;
+    for (auto& p : fn_piece_imgs) p = nullptr;
+    fn_board_img = fn_frame_img = fn_x_img = nullptr;
+}

@@ -61,3 +61,7 @@ int fn_path_clear(int king_row, int king_col, const char* kind, int n);
 void fn_save_board();
 void fn_restore_board();
 void fn_draw_message();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void fn_reset_state();

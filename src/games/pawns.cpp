@@ -216,3 +216,19 @@ void pawns_frame() {
         if (pawns_turn == 1) pawns_click();
     }
 }
+
+void pawns_reset_state() {
+    for (auto& row : pawns_board)
+        for (int& v : row) v = 0;
+    pawns_board_img = nullptr;
+    for (auto& square : pawns_sprites)
+        for (picture*& p : square) p = nullptr;
+    for (int s = 0; s < 48; s++) pawns_sprite_x[s] = pawns_sprite_y[s] = 0;
+    pawns_hit_row = pawns_hit_col = 0;
+    pawns_selected = pawns_sel_row = pawns_sel_col = 0;
+    pawns_turn = 1;
+    pawns_wait_start = pawns_wait_ms = 0;
+    pawns_over = 0;
+    pawns_highlight = -1;
+    pawns_reward_started = 0;
+}

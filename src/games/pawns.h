@@ -41,3 +41,6 @@ void pawns_wizard_move();
 int pawns_total_gap();
 // 1 when the player's selected pawn may move to (row, col).
 int pawns_move_legal(int row, int col);
+
+// Back to the values at program start, for a new run in the same process.
+void pawns_reset_state();

@@ -368,3 +368,17 @@ int senet_restore() {
     senet_line_x1 = 0;
     return 1;
 }
+
+void senet_reset_state() {
+    for (int& b : senet_board) b = 0;
+    for (int& v : senet_x) v = 0;
+    for (int& v : senet_y) v = 0;
+    senet_player_left = senet_wizard_left = 4;
+    senet_player_roll = senet_wizard_roll = 1;
+    senet_player_die = senet_wizard_die = 0;
+    senet_state = 0;
+    senet_line_x1 = senet_line_y1 = senet_line_x2 = senet_line_y2 = senet_line_swap = 0;
+    senet_bgd_img = senet_trapdoor_img = senet_cyan_img = senet_purple_img = nullptr;
+    senet_green_img = senet_red_img = senet_icon_img = nullptr;
+    senet_reward_started = 0;
+}

@@ -56,3 +56,7 @@ std::string senet_save_path();
 void senet_save();
 // 1 when a save file was read and its position holds together.
 int senet_restore();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void senet_reset_state();

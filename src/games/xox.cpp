@@ -316,3 +316,20 @@ void xox_frame() {
         xox_last_ms = now;
     }
 }
+
+void xox_reset_state() {
+    for (auto& row : xox_board)
+        for (int& cell : row) cell = 0;
+    for (xox_type& m : xox_moves) m = xox_type{};
+    xox_move_count = 0;
+    xox_to_move = 1;
+    xox_running = xox_over = 0;
+    xox_last_ms = 0;
+    xox_step_ms = 2000;
+    xox_replaying = xox_replay_running = xox_replay_index = 0;
+    xox_reward_started = 0;
+    xox_empty_img = xox_control_img = nullptr;
+    for (auto& colour : xox_cell_imgs)
+        for (picture*& p : colour) p = nullptr;
+    xox_tiles_read = 0;
+}

@@ -45,3 +45,6 @@ void xox_replay_step();
 std::string xox_save_path();
 void xox_save();
 void xox_restore();
+
+// Back to the values at program start, for a new run in the same process.
+void xox_reset_state();

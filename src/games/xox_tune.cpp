@@ -109,3 +109,13 @@ void xox_tune_frame() {
         }
     }
 }
+
+void xox_tune_reset_state() {
+    for (xox_tune_type& t : xox_tunes) t = xox_tune_type{};
+    for (int& code : xox_tune_order) code = 0;
+    xox_tune_picked = -1;
+    xox_tune_grab_dx = xox_tune_grab_dy = 0;
+    xox_tune_on = 0;
+    xox_tune_off_img = xox_tune_bgd_img = xox_tune_blue_img = xox_tune_gold_img = nullptr;
+    xox_tune_green_img = xox_tune_mask_img = xox_tune_red_img = nullptr;
+}

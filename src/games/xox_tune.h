@@ -32,3 +32,6 @@ void xox_tune_click();
 void xox_tune_raise_tile(int position);
 // The default column: the k-th tile at (497 + k - 1, 238 + 36 (k - 1)), weight 0.
 void xox_tune_default_column();
+
+// Back to the values at program start, for a new run in the same process.
+void xox_tune_reset_state();

@@ -22,6 +22,7 @@ struct picture {
     std::vector<char> opaque;
     std::string source;   // the file of a picture loaded whole, for waking it after a rest
     int resting = 0;      // 1 while its pixels are let go (rest_picture)
+    long used = 0;        // the flip count when it was last drawn or read
 };
 
 struct pixmap {

@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <list>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unordered_set>
 
 #include "platform/internal.h"
@@ -200,29 +203,37 @@ void make_buffers(int w, int h) {
 // ---------------------------------------------------------------- picture helpers
 
 std::vector<uint32_t> frame_px;
+std::vector<uint32_t> row_px;
 
-// Sets one frame of a picture from w x h pixels (row pitch in pixels),
-// applying the mask, keeping the CPU alpha copy and the opaque flag.
-void set_frame(picture* p, int f, const uint32_t* px, int pitch) {
+// Sets one frame of a picture from its rows as ARGB (row(y) gives row y, or
+// nullptr for a clear row), applying the mask, keeping the CPU alpha copy and
+// the opaque flag.
+template <class Rows>
+void set_frame_rows(picture* p, int f, Rows row) {
     p->resting = 0;
     size_t n = size_t(p->w) * p->h;
     frame_px.resize(n);
-    auto& al = p->alpha[f];
-    al.resize(n);
-    bool opaque = true;
+    uint32_t all_alpha = 0xFF000000u;
     for (int y = 0; y < p->h; y++) {
-        const uint32_t* s = px ? px + size_t(y) * pitch : nullptr;
+        const uint32_t* s = row(y);
+        uint32_t* d = frame_px.data() + size_t(y) * p->w;
         for (int x = 0; x < p->w; x++) {
             uint32_t c = s ? s[x] : 0u;
             if ((p->flags & PIC_MASKED) && (c & 0x00FFFFFFu) == 0) c = 0;
-            size_t i = size_t(y) * p->w + x;
-            frame_px[i] = c;
-            al[i] = uint8_t(c >> 24);
-            if (al[i] != 255) opaque = false;
+            d[x] = c;
+            all_alpha &= c;
         }
     }
+    bool opaque = all_alpha == 0xFF000000u;
     p->opaque[f] = opaque;
-    if (opaque) std::vector<uint8_t>().swap(al);   // all 255: no copy needed
+    // The alpha copy is made only when some pixel is not opaque (all 255: no copy needed).
+    auto& al = p->alpha[f];
+    if (opaque)
+        std::vector<uint8_t>().swap(al);
+    else {
+        al.resize(n);
+        for (size_t i = 0; i < n; i++) al[i] = uint8_t(frame_px[i] >> 24);
+    }
     if (!renderer) return;
     if (!p->tex[f]) {
         p->tex[f] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p->w, p->h);
@@ -230,6 +241,33 @@ void set_frame(picture* p, int f, const uint32_t* px, int pitch) {
         SDL_SetTextureScaleMode(p->tex[f], (p->flags & PIC_FILTERED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     SDL_UpdateTexture(p->tex[f], nullptr, frame_px.data(), p->w * 4);
+}
+
+// Sets one frame from w x h ARGB pixels (row pitch in pixels; none: clear).
+void set_frame(picture* p, int f, const uint32_t* px, int pitch) {
+    set_frame_rows(p, f, [&](int y) { return px ? px + size_t(y) * pitch : nullptr; });
+}
+
+// Reads w pixels of a decoded file's row y, from column x0, as ARGB. Files are
+// decoded as they come (PNG as ABGR, JPEG as 3-byte RGB) and widened row by
+// row here, since converting the whole surface first costs a copy of it.
+const uint32_t* file_row(const SDL_Surface* s, int x0, int y, int w) {
+    const uint8_t* r = static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch;
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return reinterpret_cast<const uint32_t*>(r) + x0;
+    row_px.resize(size_t(w));
+    if (s->format->format == SDL_PIXELFORMAT_RGB24) {
+        const uint8_t* b = r + size_t(x0) * 3;
+        for (int x = 0; x < w; x++, b += 3) row_px[x] = 0xFF000000u | uint32_t(b[0]) << 16 | uint32_t(b[1]) << 8 | b[2];
+    } else {   // ABGR
+        const uint32_t* c = reinterpret_cast<const uint32_t*>(r) + x0;
+        for (int x = 0; x < w; x++) row_px[x] = (c[x] & 0xFF00FF00u) | ((c[x] >> 16) & 0xFFu) | ((c[x] & 0xFFu) << 16);
+    }
+    return row_px.data();
+}
+
+// Sets one frame from the w x h area of a decoded file at (x0, y0).
+void set_frame_from_file(picture* p, int f, const SDL_Surface* s, int x0, int y0) {
+    set_frame_rows(p, f, [&](int y) { return file_row(s, x0, y0 + y, p->w); });
 }
 
 picture* new_picture(int w, int h, int frames, int flags) {
@@ -245,14 +283,51 @@ picture* new_picture(int w, int h, int frames, int flags) {
     return p;
 }
 
-SDL_Surface* load_argb(const std::string& path) {
+// Decodes a picture file into a surface that file_row reads: ARGB, ABGR or
+// 3-byte RGB as decoded, any other format converted to ARGB.
+SDL_Surface* load_file(const std::string& path) {
     if (path.empty()) return nullptr;
     platform_start();
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return nullptr;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    return s;
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return nullptr;
+    Uint32 fmt = s->format->format;
+    if (fmt == SDL_PIXELFORMAT_ARGB8888 || fmt == SDL_PIXELFORMAT_ABGR8888 || fmt == SDL_PIXELFORMAT_RGB24) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+// Pictures loaded whole from a file can rest and come back from the file when
+// next used. Only the most recently used of them stay awake, up to this many
+// bytes, so that the pictures of screens left behind do not pile up in memory.
+const size_t awake_file_budget = size_t(64) << 20;
+
+size_t awake_bytes(const picture* p) {
+    size_t n = 0;
+    if (!p->tex.empty() && p->tex[0]) n += size_t(p->w) * p->h * 4;
+    if (!p->alpha.empty()) n += p->alpha[0].capacity();
+    return n;
+}
+
+void rest_one(picture* p);
+
+void keep_file_pictures_in_budget() {
+    std::vector<picture*> awake;
+    size_t total = 0;
+    for (picture* p : all_pictures)
+        if (!p->source.empty() && !p->resting) {
+            awake.push_back(p);
+            total += awake_bytes(p);
+        }
+    if (total <= awake_file_budget) return;
+    std::sort(awake.begin(), awake.end(), [](const picture* a, const picture* b) { return a->used < b->used; });
+    for (picture* p : awake) {
+        if (total <= awake_file_budget) break;
+        // What was used in this pass or the last stays, even over the budget.
+        if (p->used >= flips - 1) break;
+        total -= awake_bytes(p);
+        rest_one(p);
+    }
 }
 
 }  // namespace
@@ -274,6 +349,11 @@ void platform_reset_drawing() {
 
 void platform_start() {
     if (plat::sdl_started) return;
+#ifdef __GLIBC__
+    // Picture-sized blocks get their own pages, so that the memory of a
+    // picture let go returns to the system instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) {
         plat::video_ok = 1;
@@ -436,8 +516,13 @@ void flip(int vsync) {
         vsync_now = want;
     }
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    // The bars around a scaled frame are cleared; a window of the buffer's
+    // own size is covered whole by the copy, so clearing it would be wasted.
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || ow != buffer_w || oh != buffer_h) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     SDL_RenderCopy(renderer, back_tex(), nullptr, nullptr);
     SDL_RenderPresent(renderer);
     back_index ^= 1;
@@ -506,22 +591,24 @@ void cls() {
 // ---------------------------------------------------------------- pictures
 
 picture* load_picture(const std::string& path, int flags) {
-    SDL_Surface* s = load_argb(path);
+    SDL_Surface* s = load_file(path);
     if (!s) return nullptr;
     picture* p = new_picture(s->w, s->h, 1, flags);
     if (p) {
         p->source = path;
+        p->used = flips;
         SDL_LockSurface(s);
-        set_frame(p, 0, static_cast<const uint32_t*>(s->pixels), s->pitch / 4);
+        set_frame_from_file(p, 0, s, 0, 0);
         SDL_UnlockSurface(s);
     }
     SDL_FreeSurface(s);
+    if (p) keep_file_pictures_in_budget();
     return p;
 }
 
 picture* load_anim_picture(const std::string& path, int frame_w, int frame_h, int first, int count, int flags) {
     if (frame_w <= 0 || frame_h <= 0) return nullptr;
-    SDL_Surface* s = load_argb(path);
+    SDL_Surface* s = load_file(path);
     if (!s) return nullptr;
     int cols = s->w / frame_w, rows = s->h / frame_h;
     first = std::max(first, 0);
@@ -529,12 +616,10 @@ picture* load_anim_picture(const std::string& path, int frame_w, int frame_h, in
     picture* p = count > 0 ? new_picture(frame_w, frame_h, count, flags) : nullptr;
     if (p) {
         SDL_LockSurface(s);
-        const uint32_t* px = static_cast<const uint32_t*>(s->pixels);
-        int pitch = s->pitch / 4;
         for (int f = 0; f < count; f++) {
             int k = first + f;
             if (cols > 0 && k / cols < rows)
-                set_frame(p, f, px + size_t(k / cols) * frame_h * pitch + size_t(k % cols) * frame_w, pitch);
+                set_frame_from_file(p, f, s, (k % cols) * frame_w, (k / cols) * frame_h);
             else
                 set_frame(p, f, nullptr, 0);
         }
@@ -556,11 +641,17 @@ void grab_picture(picture* p, int x, int y, int frame) {
     if (!p || frame < 0 || frame >= int(p->tex.size())) return;
     std::vector<uint32_t> px(size_t(p->w) * p->h);
     read_area(back_tex(), x, y, p->w, p->h, px.data());
+    p->source.clear();   // its pixels no longer match the file: it must not rest
     set_frame(p, frame, px.data(), p->w);
 }
 
 void rest_picture(picture* p) {
     if (!p || !all_pictures.count(p) || p->source.empty() || p->resting) return;
+    rest_one(p);
+}
+
+namespace {
+void rest_one(picture* p) {
     for (auto& t : p->tex)
         if (t) {
             SDL_DestroyTexture(t);
@@ -569,21 +660,26 @@ void rest_picture(picture* p) {
     for (auto& al : p->alpha) std::vector<uint8_t>().swap(al);
     p->resting = 1;
 }
+}  // namespace
 
 int picture_resting(const picture* p) { return p ? p->resting : 0; }
 
 // A resting picture comes back from its file the first time it is used.
+// Every use stamps the picture, so the budget below rests the least recently used.
 static void wake(const picture* cp) {
-    if (!cp || !cp->resting) return;
+    if (!cp) return;
     picture* p = const_cast<picture*>(cp);
-    SDL_Surface* s = load_argb(p->source);
+    p->used = flips;
+    if (!p->resting) return;
+    SDL_Surface* s = load_file(p->source);
     if (!s) return;
     if (s->w == p->w && s->h == p->h) {
         SDL_LockSurface(s);
-        set_frame(p, 0, static_cast<const uint32_t*>(s->pixels), s->pitch / 4);
+        set_frame_from_file(p, 0, s, 0, 0);
         SDL_UnlockSurface(s);
     }
     SDL_FreeSurface(s);
+    keep_file_pictures_in_budget();
 }
 
 void free_picture(picture* p) {
@@ -812,14 +908,13 @@ pixmap* new_pixmap(int w, int h) {
 }  // namespace
 
 pixmap* load_pixmap(const std::string& path) {
-    SDL_Surface* s = load_argb(path);
+    SDL_Surface* s = load_file(path);
     if (!s) return nullptr;
     pixmap* pm = new_pixmap(s->w, s->h);
     if (pm) {
         SDL_LockSurface(s);
         for (int y = 0; y < s->h; y++)
-            std::memcpy(pm->px.data() + size_t(y) * s->w, static_cast<const char*>(s->pixels) + size_t(y) * s->pitch,
-                        size_t(s->w) * 4);
+            std::memcpy(pm->px.data() + size_t(y) * s->w, file_row(s, 0, y, s->w), size_t(s->w) * 4);
         SDL_UnlockSurface(s);
     }
     SDL_FreeSurface(s);
@@ -975,6 +1070,7 @@ void blend_pixmap(pixmap* dst, const pixmap* src, int x, int y, int top, int bot
 
 void update_picture_from_pixmap(picture* p, pixmap* pm) {
     if (!p || !pm || p->tex.empty()) return;
+    p->source.clear();   // its pixels no longer match the file: it must not rest
     if (pm->w == p->w && pm->h == p->h) {
         set_frame(p, 0, pm->px.data(), pm->w);
         return;

@@ -216,3 +216,10 @@ void hidden_frame() {
     }
     if (hidden_found == hidden_targets) puzzle_step_clue("hidden", hidden_clue_img);
 }
+
+void hidden_reset_state() {
+    for (hidden_type& h : hidden_objects) h = hidden_type{};
+    hidden_scene_img = hidden_clue_img = nullptr;
+    hidden_wanted = hidden_first_target;
+    hidden_found = 0;
+}

@@ -37,3 +37,6 @@ int hidden_restore();
 // from its listing (at most 71, in listing order).
 std::string hidden_objects_folder();
 std::vector<std::string> hidden_object_names();
+
+// Back to the values at program start, for a new run in the same process.
+void hidden_reset_state();

@@ -163,3 +163,12 @@ void seq_frame() {
     }
     puzzle_leave("seq");
 }
+
+void seq_reset_state() {
+    for (picture*& p : seq_imgs) p = nullptr;
+    for (picture*& p : seq_panel_imgs) p = nullptr;
+    seq_arrow_img = seq_clue_img = nullptr;
+    for (int& d : seq_dials) d = 0;
+    seq_current = 1;
+    seq_answer = seq_solved_count = seq_clue_on = 0;
+}

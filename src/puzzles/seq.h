@@ -31,3 +31,6 @@ void seq_draw_dials();
 // For the puzzle book: picture 0 of seq_imgs, and every seq_state to 0.
 picture* seq_first_img();
 void seq_clear_states();
+
+// Back to the values at program start, for a new run in the same process.
+void seq_reset_state();

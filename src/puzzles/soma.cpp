@@ -161,3 +161,15 @@ void soma_frame() {
     }
     puzzle_leave("soma");
 }
+
+void soma_reset_state() {
+    soma_bgd_img = soma_base_img = soma_shadow_img = soma_back_img = nullptr;
+    soma_front_img = soma_outline_img = soma_clue_img = nullptr;
+    for (picture*& p : soma_cell_imgs) p = nullptr;
+    for (picture*& p : soma_tray_imgs) p = nullptr;
+    for (auto& plane : soma_cube)
+        for (auto& row : plane)
+            for (int& v : row) v = 0;
+    for (int& v : soma_in_tray) v = 0;
+    for (int& v : soma_lowest) v = 0;
+}

@@ -29,3 +29,6 @@ void soma_click();
 void soma_drop_piece(int piece);
 void soma_find_lowest_levels();
 int soma_is_solved();
+
+// Back to the values at program start, for a new run in the same process.
+void soma_reset_state();

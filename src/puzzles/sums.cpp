@@ -238,3 +238,16 @@ void sums_frame() {
         puzzle_leave("sums");
     }
 }
+
+void sums_reset_state() {
+    for (img_type& t : sums_targets) t = img_type{};
+    for (auto& row : sums_slot_looks)
+        for (img_type& look : row) look = img_type{};
+    for (int& s : sums_slots) s = 0;
+    sums_try_button = rect_type{};
+    sums_message.clear();
+    for (float& v : sums_values) v = 0;
+    for (std::string& o : sums_operators) o.clear();
+    sums_ops_left = 0;
+    sums_bgd_img = nullptr;
+}

@@ -44,3 +44,7 @@ int sums_is_solved();
 // Lights the targets that sums_found names (a string that is not eight
 // "0"/"1" characters lights none).
 void sums_light_from_found();
+
+// Puts every value of this file back as it is at program start (for a new
+// run in the same process).
+void sums_reset_state();

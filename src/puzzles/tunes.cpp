@@ -130,3 +130,11 @@ void tunes_frame() {
     if (right_click) stop_music();
     puzzle_leave("tunes");
 }
+
+void tunes_reset_state() {
+    for (tunes_type& b : tunes_buttons) b = tunes_type{};
+    tunes_buttons_off_img = tunes_clue_img = nullptr;
+    for (picture*& p : tunes_note_imgs) p = nullptr;
+    for (uint8_t& v : tunes_order) v = 0;
+    tunes_progress = 0;
+}

@@ -34,3 +34,6 @@ void tunes_restart();
 // What pressing button b does in the current state (the click's rules
 // without the pointer test).
 void tunes_press(int b);
+
+// Back to the values at program start, for a new run in the same process.
+void tunes_reset_state();

@@ -184,3 +184,12 @@ void words_frame() {
         pointer_on = 1;
     }
 }
+
+void words_reset_state() {
+    words_bgd_img = words_frame_img = words_picture_img = nullptr;
+    words_current = 1;
+    words_answer.clear();
+    words_typed.clear();
+    words_wrong = 0;
+    for (int& s : words_solved) s = 0;
+}

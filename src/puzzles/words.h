@@ -36,3 +36,6 @@ void words_key();
 void words_check_word();
 std::string words_letter_at_mouse();   // "A".."Z", "" when none
 void words_draw();
+
+// Back to the values at program start, for a new run in the same process.
+void words_reset_state();

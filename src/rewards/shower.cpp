@@ -76,12 +76,11 @@ static void shower_draw_cell(const shower_type& s) {
     const int f = int(s.frame);
     float sx, sy;
     get_scale(sx, sy);
-    if (!p || f < 0 || f >= 20 || get_blend() == BLEND_SOLID || sx != 1 || sy != 1 || get_rotation() != 0) {
+    const int* b = f >= 0 && f < 20 ? shower_part[s.img_n][f] : nullptr;
+    if (!p || !b || b[2] <= 0 || get_blend() == BLEND_SOLID || sx != 1 || sy != 1 || get_rotation() != 0) {
         draw_picture(p, s.x, s.y, f);
         return;
     }
-    const int* b = shower_part[s.img_n][f];
-    if (b[2] <= 0) return;   // all holes
     const float hx = handle_x(p), hy = handle_y(p);
     draw_picture_rect(p, std::floor(s.x - hx) + hx + float(b[0]), std::floor(s.y - hy) + hy + float(b[1]), b[0], b[1],
                       b[2], b[3], f);

@@ -79,3 +79,5 @@ void save_options() {
         fatal_error("Unable to save to " + path);
     }
 }
+
+void display_reset_state() { option_slide = option_sound = option_music = 1; }

@@ -23,3 +23,6 @@ void save_options();
 
 extern const std::string options_path;
 extern const std::string refresh_path;
+
+// Back to the values at program start, for a new run in the same process.
+void display_reset_state();

@@ -73,8 +73,10 @@ static int current_font_width(const std::string& s) { return text_width(s); }
 
 // Wrapping measures many prefixes; pages are redrawn every pass, so the
 // pieces are kept per font, width and text.
+static std::map<std::tuple<font*, int, std::string>, std::vector<std::string>> wrap_cache;
+
 std::vector<std::string> wrap_text(const std::string& s, int width) {
-    static std::map<std::tuple<font*, int, std::string>, std::vector<std::string>> cache;
+    auto& cache = wrap_cache;
     auto key = std::make_tuple(get_font(), width, s);
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
@@ -147,8 +149,10 @@ void wrap_lines(const std::vector<std::string>& lines, int x, int y, int width) 
 // The picture named by a "%" or "#" line. page_img keeps the last one; a
 // page that names several pictures keeps them all loaded, so that drawing it
 // every pass loads nothing and no picture is freed while the page shows it.
+static std::map<std::string, picture*> page_pictures;   // kept for the run
+
 static picture* page_picture(const std::string& name) {
-    static auto* loaded = new std::map<std::string, picture*>;   // kept for the run
+    auto* loaded = &page_pictures;
     if (name != page_img_name) {
         auto it = loaded->find(name);
         if (it == loaded->end()) it = loaded->emplace(name, load_picture(data_dir + name, PIC_MASKED | PIC_FILTERED)).first;
@@ -250,4 +254,7 @@ void text_reset_state() {
     page_img = nullptr;
     page_img_name.clear();
     reveal_pictures = 0;
+    // A font of the new run may take a freed font's address; a picture was read from the old folder.
+    wrap_cache.clear();
+    page_pictures.clear();
 }

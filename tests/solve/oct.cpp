@@ -1,6 +1,7 @@
-// Solving the oct puzzle through the player's input.
-#include <gtest/gtest.h>
-
+// Solving the oct jigsaw through the player's input (see jigsaw.h).
+#include "jigsaw.h"
+#include "puzzles/oct.h"
+#include "puzzles/puzzle_frame.h"
 #include "solve.h"
 
-void solve_oct() { ADD_FAILURE() << "no solver for oct yet"; }
+void solve_oct() { jigsaw_solve(oct_jigsaw, oct_is_solved); }

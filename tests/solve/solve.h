@@ -63,3 +63,4 @@ void master_links();
 // By name; nullptr for a name with no solver.
 solver_fn puzzle_solver(const std::string& name);
 solver_fn game_solver(const std::string& name);
+

@@ -1,0 +1,25 @@
+// Where the solvers may click: the player's corner icon takes a left click
+// over it (a screen's click gate leaves such a click to the icon), so a
+// click meant for the board must land clear of it.
+#pragma once
+
+#include "platform/platform.h"
+#include "shell/state.h"
+
+// 1 when (x, y) is clear of the corner icon by a small margin.
+inline bool solve_clear_of_icon(int x, int y) {
+    if (!player_icon.img) return true;
+    int w = picture_width(player_icon.img), h = picture_height(player_icon.img);
+    return x < player_icon.x1 - 2 || x > player_icon.x1 + w + 2 || y < player_icon.y1 - 2 || y > player_icon.y1 + h + 2;
+}
+
+// A point inside the box (x1, y1)-(x2, y2), its middle when that is clear of
+// the icon, else the first clear point on a grid over it; false when none is.
+inline bool solve_point_in(int x1, int y1, int x2, int y2, int& x, int& y) {
+    x = (x1 + x2) / 2, y = (y1 + y2) / 2;
+    if (solve_clear_of_icon(x, y)) return true;
+    for (int v = y1 + 2; v <= y2 - 2; v += 4)
+        for (int u = x1 + 2; u <= x2 - 2; u += 4)
+            if (solve_clear_of_icon(u, v)) return x = u, y = v, true;
+    return false;
+}
