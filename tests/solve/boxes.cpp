@@ -144,11 +144,7 @@ int play_round(bool careful) {
 void master_boxes() {
     const std::string reward = reward_table[reward_row("boxes")].screen;
     for (int rounds = 0; rounds < 30; rounds++) {
-        if (program == reward) return;
-        if (program != "game" || game_name != "boxes") {
-            ADD_FAILURE() << "left the game for " << program;
-            return;
-        }
+        if (!game_goes_on("boxes")) return;
         if (!boxes_over) solve_boxes::play_round();
         harness_pass();   // a fourth win starts the reward in the pass after
         if (program == reward) return;

@@ -62,11 +62,7 @@ void solve_by_clicks(int wrong) {
 void master_bs() {
     const std::string reward = reward_table[reward_row("bs")].screen;
     for (int rounds = 0; rounds < 10; rounds++) {
-        if (program == reward) return;
-        if (program != "game" || game_name != "bs") {
-            ADD_FAILURE() << "left the game for " << program;
-            return;
-        }
+        if (!game_goes_on("bs")) return;
         if (!bs_is_solved()) {
             if (bs_errors > 10) {
                 harness_click(752, 680);   // "reset": the errors go

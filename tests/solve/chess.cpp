@@ -77,11 +77,7 @@ bool play_line(const solve_chess::puzzle_line& line) {
 void master_chess() {
     const std::string reward = reward_table[reward_row("chess")].screen;
     for (int rounds = 0; rounds < 12; rounds++) {
-        if (program == reward) return;
-        if (program != "game" || game_name != "chess") {
-            ADD_FAILURE() << "left the game for " << program;
-            return;
-        }
+        if (!game_goes_on("chess")) return;
         if (!chess_experienced) {
             if (!click_button("experienced")) break;
             continue;

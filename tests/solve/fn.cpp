@@ -271,11 +271,7 @@ void play_round() {
 void master_fn() {
     const std::string reward = reward_table[reward_row("fn")].screen;
     for (int rounds = 0; rounds < 16; rounds++) {
-        if (program == reward) return;
-        if (program != "game" || game_name != "fn") {
-            ADD_FAILURE() << "left the game for " << program;
-            return;
-        }
+        if (!game_goes_on("fn")) return;
         if (fn_state != 8) play_round();
         harness_pass();   // a fourth win starts the reward in the pass after
         if (program == reward) return;

@@ -1,5 +1,10 @@
 // The solvers by name.
+#include <gtest/gtest.h>
+
 #include <string>
+
+#include "rewards/reward.h"
+#include "shell/state.h"
 
 #include "solve.h"
 
@@ -35,3 +40,12 @@ solver_fn find(const named_solver (&rows)[n], const std::string& name) {
 
 solver_fn puzzle_solver(const std::string& name) { return find(puzzle_solvers, name); }
 solver_fn game_solver(const std::string& name) { return find(game_solvers, name); }
+
+int game_goes_on(const std::string& game) {
+    if (program == reward_table[reward_row(game)].screen) return 0;
+    if (program != "game" || game_name != game) {
+        ADD_FAILURE() << "left " << game << " for " << program;
+        return 0;
+    }
+    return 1;
+}

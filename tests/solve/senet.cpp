@@ -205,11 +205,7 @@ bool play_game(const std::string& reward) {
 void master_senet() {
     const std::string reward = reward_table[reward_row("senet")].screen;
     for (int games_played = 0; games_played < 40; games_played++) {
-        if (program == reward) return;
-        if (program != "game" || game_name != "senet") {
-            ADD_FAILURE() << "left the game for " << program;
-            return;
-        }
+        if (!game_goes_on("senet")) return;
         bool played = senet_state == 6 || play_game(reward);
         harness_pass();   // a fourth win starts the reward in the pass after
         if (program == reward) return;

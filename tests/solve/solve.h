@@ -64,3 +64,6 @@ void master_links();
 solver_fn puzzle_solver(const std::string& name);
 solver_fn game_solver(const std::string& name);
 
+// Between a game solver's rounds: 1 while `game`'s screen still runs, 0 once
+// its reward does, or (a failure) once anything else has taken its place.
+int game_goes_on(const std::string& game);
