@@ -142,7 +142,10 @@ std::string hand_made_progress(soak_rng& r) {
         int k = r.range(0, 2);
         return k == 0 ? "" : k == 1 ? "nothing" : games[r.range(1, world_games)].name;
     };
-    int n = r.range(2, 96);
+    // Any scene but 53, which only stands behind the chess screen: no play
+    // is ever saved there, and it has no way out.
+    int n = r.range(2, 95);
+    if (n >= 53) n++;
     if (r.chance(50)) {
         int p = r.range(1, world_puzzles);
         if (puzzles[p].scene > 0) n = puzzles[p].scene;
