@@ -235,7 +235,12 @@ void teleport(soak_rng& r) {
         case 1:
             program = "puzzle_book";
             break;
-        default:   // the two games whose pages open a picture tutorial, and any other
+        case 2:   // the draughts rules, whose click opens the picture tutorial
+            game_name = "draughts";
+            program = "how_to_play";
+            harness_click(512, 300);
+            break;
+        default:   // a game's rules or hints
             static const char* const paged[] = {"draughts", "bs", "cans", "chess", "links", "xox"};
             game_name = paged[pages_turn++ % 6];
             program = r.chance(50) ? "how_to_play" : "how_to_win";
