@@ -11,6 +11,7 @@
 #include "games/cards.h"
 #include "games/cards_play.h"
 #include "harness.h"
+#include "solve/clicks.h"
 #include "shell/buttons.h"
 #include "shell/flags.h"
 #include "shell/progress.h"
@@ -245,13 +246,7 @@ protected:
         harness_pass();
     }
     void click_button(const std::string& name) {
-        for (int i = 0; i < button_count; i++)
-            if (buttons[i].program == "cards" && buttons[i].name == name && buttons[i].active) {
-                harness_click((buttons[i].x1 + buttons[i].x2) / 2, (buttons[i].y1 + buttons[i].y2) / 2);
-                harness_settle();
-                return;
-            }
-        FAIL() << "no active button " << name;
+        if (!solve_click_button("cards", name)) FAIL() << "no active button " << name;
     }
     int active(const std::string& name) {
         for (int i = 0; i < button_count; i++)

@@ -10,6 +10,7 @@
 #include "games/chess.h"
 #include "games/game_frame.h"
 #include "harness.h"
+#include "solve/clicks.h"
 #include "solve/chess.h"
 #include "solve/solve.h"
 #include "shell/buttons.h"
@@ -63,13 +64,7 @@ protected:
         harness_pass(2);
     }
     void click_button(const std::string& name) {
-        for (int i = 0; i < button_count; i++)
-            if (buttons[i].program == "chess" && buttons[i].name == name && buttons[i].active) {
-                harness_click((buttons[i].x1 + buttons[i].x2) / 2, (buttons[i].y1 + buttons[i].y2) / 2);
-                harness_settle();
-                return;
-            }
-        FAIL() << "no active button " << name;
+        if (!solve_click_button("chess", name)) FAIL() << "no active button " << name;
     }
     int active(const std::string& name) {
         for (int i = 0; i < button_count; i++)

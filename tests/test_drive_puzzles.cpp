@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "drive_util.h"
 #include "harness.h"
 #include "puzzles/colours_layout.h"
 #include "puzzles/queens_layout.h"
@@ -21,12 +22,6 @@
 
 namespace {
 
-int drive(const std::string& script) {
-    harness_write_file("script.txt", script);
-    std::string cmd = std::string(QUILLORA_GAME_DIR) + "/quillora-drive --dir . script.txt > drive.log 2>&1";
-    return std::system(cmd.c_str());
-}
-
 // A player who has solved the candle puzzle (so the way is open past scene
 // 33), standing in `from`: picks the first character, whose progress the
 // game then reads.
@@ -38,15 +33,7 @@ std::string returning_player(int from) {
     program = "scene";
     scene = from;
     save_progress();
-    return "seed 7\n"
-           "tick 3\n"
-           "click 512 384\n"   // title: on to the character choice
-           "tick 2\n"
-           "click 512 384\n"   // the choice fades in at once
-           "tick 2\n"
-           "click 290 170\n"   // the first character
-           "tick 2\n"
-           "click 290 170\n"   // no flight
+    return drive_pick_first_character(7) +
            "tick 5\n"
            "move 1000 20\n";
 }

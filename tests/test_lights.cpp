@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "drive_util.h"
 #include "harness.h"
 #include "solve/lights.h"
 #include "solve/solve.h"
@@ -250,26 +251,11 @@ TEST_F(lights_screen, sky_rises_every_two_seconds_and_stops_at_460) {
 
 namespace {
 
-// Runs the drive tool on a script in the current program folder.
-int drive(const std::string& script) {
-    harness_write_file("script.txt", script);
-    std::string cmd = std::string(QUILLORA_GAME_DIR) + "/quillora-drive --dir . script.txt > drive.log 2>&1";
-    return std::system(cmd.c_str());
-}
-
 // A new player picks the first character, skips the story and turns left
 // from scene 33 into scene 32, where the puzzle opens; a click ends the
 // intro crossfade and the board is scrambled.
-const char* drive_to_board =
-    "seed 7\n"
-    "tick 3\n"
-    "click 512 384\n"     // title: on to the character choice
-    "tick 2\n"
-    "click 512 384\n"     // the choice fades in at once
-    "tick 2\n"
-    "click 290 170\n"     // the first character
-    "tick 2\n"
-    "click 290 170\n"     // no flight
+const std::string drive_to_board =
+    drive_pick_first_character(7) +
     "tick 2\n"
     "rclick 512 384\n"    // past the story, into scene 33
     "tick 2\n"
@@ -304,7 +290,7 @@ std::vector<int> lit_in_shot(const std::string& png) {
 TEST(lights_drive, a_new_player_solves_the_room_and_the_solution_is_kept) {
     harness_start(0);
     platform_start();
-    ASSERT_EQ(drive(std::string(drive_to_board) + "shot board.png\nquit\n"), 0) << harness_read_file("drive.log");
+    ASSERT_EQ(drive(drive_to_board + "shot board.png\nquit\n"), 0) << harness_read_file("drive.log");
     std::vector<int> lit = lit_in_shot("board.png");
     int lit_count = 0;
     lights_build_candles();

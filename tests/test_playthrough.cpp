@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "rewards/reward.h"
 #include "shell/display.h"
 #include "shell/flags.h"
 #include "shell/helpers.h"
@@ -31,10 +32,10 @@ namespace {
 
 // ---------------------------------------------------------------- waiting
 
+// A screen that a mastered game's fourth win starts.
 bool is_reward_screen(const std::string& p) {
-    for (const char* r : {"movie", "kaleid", "pursuit", "swirl", "hg", "shower", "tiler", "oval", "batik", "mandel",
-                          "mancala_magic", "pattern", "oval2", "sier"})
-        if (p == r) return true;
+    for (int i = 1; i <= reward_count; i++)
+        if (p == reward_table[i].screen) return true;
     return false;
 }
 

@@ -196,28 +196,7 @@ void teleport(soak_rng& r) {
     }
     case 2:   // a game as its scene's hotspot opens it
         return_program = "scene";
-        {
-            // one built game a line, in the order of the games table
-            static const char* const built[] = {
-                "nim2d",
-                "nim3d",
-                "cans",
-                "senet",
-                "bs",
-                "fn",
-                "chess",
-                "boxes",
-                "alpha",
-                "xox",
-                "dom",
-                "draughts",
-                "mancala",
-                "cards",
-                "pawns",
-                "links",
-            };
-            game_name = built[games_turn++ % int(sizeof built / sizeof built[0])];
-        }
+        game_name = games[games_turn++ % world_games + 1].name;
         program = "game";
         if (game_name == "xox" && r.chance(50)) program = "xox_tune";   // as its spot opens it
         break;
@@ -249,12 +228,7 @@ void teleport(soak_rng& r) {
         break;
     case 5:   // a mastered game's reward, as the game book replays it
         reward_return_program = "game_book";
-        {
-            static const char* const rewarded[] = {"nim2d", "nim3d",    "cans",    "senet", "bs",    "fn",
-                                                   "chess", "boxes",    "alpha",   "xox",   "dom",   "draughts",
-                                                   "mancala", "cards", "pawns",   "links"};
-            game_name = rewarded[rewards_turn++ % int(sizeof rewarded / sizeof rewarded[0])];
-        }
+        game_name = games[rewards_turn++ % world_games + 1].name;
         start_reward();
         break;
     case 6:   // the program started again and a player picked with a file brought along

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drive_util.h"
 #include "harness.h"
 #include "puzzles/sums.h"
 #include "solve/solve.h"
@@ -264,24 +265,9 @@ TEST_F(sums_screen, right_click_sounds_and_leaves_to_its_scene_without_reopening
 
 namespace {
 
-// Runs the drive tool on a script in the current program folder.
-int drive(const std::string& script) {
-    harness_write_file("script.txt", script);
-    std::string cmd = std::string(QUILLORA_GAME_DIR) + "/quillora-drive --dir . script.txt > drive.log 2>&1";
-    return std::system(cmd.c_str());
-}
-
 // The first character of the choice, as the title and the choice are clicked through.
-const char* const drive_to_resume =
-    "seed 5\n"
-    "tick 3\n"
-    "click 512 384\n"     // title: on to the character choice
-    "tick 2\n"
-    "click 512 384\n"     // the choice fades in at once
-    "tick 2\n"
-    "click 290 170\n"     // the first character
-    "tick 2\n"
-    "click 290 170\n"     // no flight
+const std::string drive_to_resume =
+    drive_pick_first_character(5) +
     "tick 3\n";
 
 }  // namespace

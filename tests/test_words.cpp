@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drive_util.h"
 #include "harness.h"
 #include "solve/solve.h"
 #include "solve/words.h"
@@ -205,12 +206,6 @@ TEST_F(words_screen, right_click_leaves_to_scene_92_with_the_pointer_on) {
 // ---------------------------------------------------------------- a run with the drive tool
 
 namespace {
-
-int drive(const std::string& script) {
-    harness_write_file("script.txt", script);
-    std::string cmd = std::string(QUILLORA_GAME_DIR) + "/quillora-drive --dir . script.txt > drive.log 2>&1";
-    return std::system(cmd.c_str());
-}
 
 std::vector<std::string> file_lines(const std::string& name) {
     std::vector<std::string> lines;

@@ -16,6 +16,7 @@
 #include "shell/buttons.h"
 #include "shell/progress.h"
 #include "shell/state.h"
+#include "clicks.h"
 #include "solve.h"
 
 namespace {
@@ -121,12 +122,7 @@ int choose_slot() {
 }
 
 int click_button(const std::string& name) {
-    for (int i = 0; i < button_count; i++)
-        if (buttons[i].program == "cards" && buttons[i].name == name && buttons[i].active) {
-            harness_click((buttons[i].x1 + buttons[i].x2) / 2, (buttons[i].y1 + buttons[i].y2) / 2);
-            harness_settle();
-            return 1;
-        }
+    if (solve_click_button("cards", name)) return 1;
     ADD_FAILURE() << "no active button " << name;
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "shell/buttons.h"
 #include "shell/progress.h"
 #include "shell/state.h"
+#include "clicks.h"
 #include "solve.h"
 
 namespace solve_chess {
@@ -32,15 +33,7 @@ namespace {
 using solve_chess::move;
 
 // Clicks the active button of that name; false when there is none.
-bool click_button(const std::string& name) {
-    for (int i = 0; i < button_count; i++)
-        if (buttons[i].program == "chess" && buttons[i].name == name && buttons[i].active) {
-            harness_click((buttons[i].x1 + buttons[i].x2) / 2, (buttons[i].y1 + buttons[i].y2) / 2);
-            harness_settle();
-            return true;
-        }
-    return false;
-}
+bool click_button(const std::string& name) { return solve_click_button("chess", name); }
 
 void click_square(int r, int c) {
     harness_click(chess_x0 + chess_cell * (c - 1) + chess_half_cell, chess_y0 + chess_cell * (r - 1) + chess_half_cell);
