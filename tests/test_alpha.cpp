@@ -103,7 +103,7 @@ TEST(alpha_dictionary, the_generated_lists_are_sorted_lower_case_records) {
         }
         for (const char* not_word : {"etc", "adj", "xii", "viii", "mph", "blvd", "xxxiv"}) EXPECT_EQ(all.count(not_word), 0u) << not_word;
         for (const char* word : {"cat", "mix", "tree", "apple", "house"})
-            if (std::strlen(word) == size_t(length)) EXPECT_EQ(all.count(word), 1u) << word;
+            if (std::strlen(word) == size_t(length)) { EXPECT_EQ(all.count(word), 1u) << word; }
     }
 }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -33,9 +32,23 @@ std::set<std::string> read_lines(const std::string& path) {
     return out;
 }
 
+// One decimal digit of a numeral from position i: "one ten" (9), "one five"
+// (4), or an optional five and up to three ones. Returns the position after it.
+size_t roman_digit(const std::string& w, size_t i, char one, char five, char ten) {
+    if (i + 1 < w.size() && w[i] == one && (w[i + 1] == ten || w[i + 1] == five)) return i + 2;
+    if (i < w.size() && w[i] == five) i++;
+    for (int n = 0; n < 3 && i < w.size() && w[i] == one; n++) i++;
+    return i;
+}
+
+// Whether the word is a numeral in the standard form, up to 4999 (mmmmcmxcix).
 bool roman_numeral(const std::string& w) {
-    static const std::regex roman("m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})");
-    return std::regex_match(w, roman);
+    size_t i = 0;
+    while (i < 4 && i < w.size() && w[i] == 'm') i++;
+    i = roman_digit(w, i, 'c', 'd', 'm');
+    i = roman_digit(w, i, 'x', 'l', 'c');
+    i = roman_digit(w, i, 'i', 'v', 'x');
+    return i == w.size();
 }
 
 void write_word_lists() {
