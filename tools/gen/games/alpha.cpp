@@ -56,6 +56,9 @@ void write_word_lists() {
     if (!probe) throw std::runtime_error(std::string("the word list ") + system_word_list +
                                          " is missing (scripts/install-deps.sh installs it)");
     const std::set<std::string> words = read_lines(system_word_list);
+    // The game is for all ages and its Wizard may spell any listed word on the
+    // board: crude words, slurs and sexual terms are left out.
+    const std::set<std::string> offensive = read_lines(data_path("words/offensive.txt"));
     const std::set<std::string> left_out = read_lines(data_path("words/not_words.txt"));
     const std::set<std::string> kept_numerals = {"mix"};   // a word that also reads as a numeral
     std::filesystem::create_directories(out_path("words"));
@@ -63,6 +66,7 @@ void write_word_lists() {
         std::vector<std::string> list;
         for (const std::string& w : words) {
             if (w.size() != length) continue;
+            if (offensive.count(w)) continue;
             if (!std::all_of(w.begin(), w.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; })) continue;
             if (left_out.count(w) || (roman_numeral(w) && !kept_numerals.count(w))) continue;
             list.push_back(w);
