@@ -154,10 +154,33 @@ void bulb(canvas& c, float x, float y) {
     fill_rect(c, x - 22, y + 25, 44, 40, rgb(160, 160, 170));
     for (int k = 0; k < 3; k++) line(c, x - 22, y + 33 + k * 11, x + 22, y + 33 + k * 11, 3, rgb(100, 100, 110));
 }
+// An axe chopping into a block: the head's broad curved blade across the
+// top of the handle.
 void axe(canvas& c, float x, float y) {
-    line(c, x - 50, y + 70, x + 40, y - 60, 12, rgb(140, 90, 40));
-    fill_polygon(c, {{x + 20, y - 80}, {x + 75, y - 50}, {x + 60, y + 5}, {x + 30, y - 30}}, rgb(170, 176, 190));
-    fill_rect(c, x - 80, y + 60, 110, 30, rgb(150, 100, 50));
+    const float tx = x + 22, ty = y - 52;               // the top of the handle
+    const float ux = 0.524f, uy = -0.852f, nx = 0.852f, ny = 0.524f;   // along the handle, across it
+    fill_rect(c, x - 80, y + 56, 120, 32, rgb(150, 100, 50));   // the block
+    fill_ellipse(c, x - 20, y + 56, 60, 8, rgb(200, 150, 90));
+    line(c, x - 52, y + 40, tx, ty, 12, rgb(140, 90, 40));
+    auto at = [&](float a, float b) { return std::pair<float, float>{tx + ux * a + nx * b, ty + uy * a + ny * b}; };
+    std::vector<std::pair<float, float>> head = {at(10, -14), at(-10, -14), at(-16, 20), at(-34, 58)};
+    for (int k = 1; k < 8; k++) {   // the curved edge
+        float t = k / 8.0f, a = -34 + 68 * t;
+        head.push_back(at(a, 58 + 10 * std::sin(PI * t)));
+    }
+    head.push_back(at(34, 58));
+    head.push_back(at(16, 20));
+    fill_polygon(c, head, rgb(170, 176, 190));
+    std::vector<std::pair<float, float>> edge;
+    for (int k = 0; k <= 8; k++) {
+        float t = k / 8.0f;
+        edge.push_back(at(-34 + 68 * t, 58 + 10 * std::sin(PI * t)));
+    }
+    for (int k = 8; k >= 0; k--) {
+        float t = k / 8.0f;
+        edge.push_back(at(-30 + 60 * t, 48 + 8 * std::sin(PI * t)));
+    }
+    fill_polygon(c, edge, rgb(230, 234, 240));   // the sharpened edge shines
 }
 void stick(canvas& c, float x, float y) {
     line(c, x - 60, y + 60, x + 60, y - 60, 12, rgb(130, 84, 40));
@@ -355,14 +378,29 @@ void crown(canvas& c, float x, float y) {
     fill_circle(c, x - 40, y + 40, 7, rgb(40, 120, 200));
     fill_circle(c, x + 40, y + 40, 7, rgb(40, 160, 80));
 }
+// A heap of sand with a beach spade stuck in it and a bucket beside it (a
+// spade drawn as a stick with a point read as an arrow).
 void sand(canvas& c, float x, float y) {
-    fill_ellipse(c, x, y + 50, 90, 60, rgb(230, 200, 130));
+    const uint32_t sand_colour = rgb(230, 200, 130);
+    fill_ellipse(c, x, y + 50, 90, 60, sand_colour);
     gen_rng r(2126);
     for (int k = 0; k < 80; k++) fill_circle(c, x + r.uniform(-70, 70), y + r.uniform(10, 80), 1.6f, rgb(190, 160, 100));
-    line(c, x - 20, y + 40, x + 30, y - 60, 5, rgb(200, 60, 40));   // a spade in the pile
-    fill_polygon(c, {{x + 20, y - 60}, {x + 50, y - 50}, {x + 44, y - 86}}, rgb(220, 80, 60));
+    line(c, x + 24, y - 78, x + 24, y + 4, 7, rgb(200, 60, 40));   // the spade's handle, its grip and blade
+    line(c, x + 10, y - 80, x + 38, y - 80, 8, rgb(200, 60, 40));
+    fill_round_rect(c, x + 6, y - 2, 36, 40, 12, rgb(60, 120, 210));
+    fill_ellipse(c, x + 24, y + 34, 34, 12, sand_colour);   // the blade is in the sand
+    // the bucket, its handle arched over it
+    for (int k = 0; k < 12; k++) {
+        float a0 = PI + k * PI / 12, a1 = PI + (k + 1) * PI / 12;
+        line(c, x - 43 + 22 * std::cos(a0), y - 14 + 22 * std::sin(a0), x - 43 + 22 * std::cos(a1),
+             y - 14 + 22 * std::sin(a1), 3, rgb(120, 90, 40));
+    }
+    fill_polygon(c, {{x - 66, y - 14}, {x - 20, y - 14}, {x - 26, y + 34}, {x - 60, y + 34}}, rgb(250, 200, 50));
+    fill_ellipse(c, x - 43, y - 14, 23, 6, rgb(200, 150, 30));
 }
 void paper(canvas& c, float x, float y) {
+    fill_polygon(c, {{x - 63, y - 83}, {x + 41, y - 83}, {x + 63, y - 61}, {x + 63, y + 83}, {x - 63, y + 83}},
+                 rgb(170, 160, 140));   // its edge, for the white sheet on the cream paper
     fill_polygon(c, {{x - 60, y - 80}, {x + 40, y - 80}, {x + 60, y - 60}, {x + 60, y + 80}, {x - 60, y + 80}},
                  rgb(250, 250, 244));
     fill_polygon(c, {{x + 40, y - 80}, {x + 40, y - 60}, {x + 60, y - 60}}, rgb(210, 210, 200));
