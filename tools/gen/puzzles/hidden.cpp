@@ -692,7 +692,13 @@ const object_art objects[] = {
              std::vector<std::pair<double, double>> zig;
              for (int k = 0; k <= 10; k++) zig.push_back({k * 10.0, k % 2 ? 55.0 : 67.0});
              p.stroke(zig, 3, rgb(250, 230, 190));
-             p.ellipse(30, 40, 5, 9, rgb(250, 170, 110));   // shine
+             p.path([&] {   // shine, without an outline
+                 cairo_save(p.cr);
+                 cairo_translate(p.cr, 24, 79);
+                 cairo_scale(p.cr, 4, 6);
+                 cairo_arc(p.cr, 0, 0, 1, 0, 2 * PI);
+                 cairo_restore(p.cr);
+             }, rgb(250, 170, 110), 0);
          });
          p.path(body, 0, 3);
          p.ellipse(50, 7, 21, 4, rgb(120, 50, 20));   // the opening
