@@ -6,6 +6,7 @@
 #include "gen/kit/gen.h"
 #include "games/cans_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -37,10 +38,84 @@ const uint32_t value_colours[6] = {0, rgb(90, 170, 90), rgb(70, 130, 210), rgb(2
 
 enum can_look { CAN_FULL, CAN_EMPTY, CAN_RED };
 
-// A can lying on its side: the tin body with its label, the lid at the right.
-void paint_can(canvas& c, int k, can_look look) {
+struct can_rect {
+    int x1, y1, x2, y2;   // pixels x1..x2-1, y1..y2-1
+};
+
+bool rects_meet(const can_rect& a, const int* b) { return a.x1 <= b[2] && a.x2 > b[0] && a.y1 <= b[3] && a.y2 > b[1]; }
+
+// The part of can k's box that no other box reaches, cut back one side per
+// neighbour, the sides chosen so that the tallest can fits: a can painted
+// there is never clipped by the neighbour's cut (which left square holes of
+// bare wall in the can and the shelf).
+can_rect can_free_rect(int k) {
     const int* b = cans_boxes[k];
-    float x = b[0] + 3, y = b[1] + 3, w = b[2] - b[0] - 6, h = b[3] - b[1] - 6;
+    std::vector<int> near;
+    for (int j = 1; j <= cans_count; j++)
+        if (j != k && rects_meet({b[0], b[1], b[2] + 1, b[3] + 1}, cans_boxes[j])) near.push_back(j);
+    can_rect best = {b[0], b[1], b[0], b[1]};
+    float best_score = -1;
+    int ways = 1;
+    for (size_t i = 0; i < near.size(); i++) ways *= 4;
+    for (int way = 0; way < ways; way++) {
+        can_rect r = {b[0], b[1], b[2] + 1, b[3] + 1};
+        int w = way;
+        for (int j : near) {
+            const int* o = cans_boxes[j];
+            int side = w % 4;
+            w /= 4;
+            if (!rects_meet(r, o)) continue;
+            if (side == 0) r.x1 = std::max(r.x1, o[2] + 1);
+            if (side == 1) r.x2 = std::min(r.x2, o[0]);
+            if (side == 2) r.y1 = std::max(r.y1, o[3] + 1);
+            if (side == 3) r.y2 = std::min(r.y2, o[1]);
+        }
+        int rw = r.x2 - r.x1, rh = r.y2 - r.y1;
+        if (rw <= 0 || rh <= 0) continue;
+        float score = std::min(float(rh), rw / 2.4f) * 1000 + float(rw * rh) / 1000;
+        if (score > best_score) {
+            best_score = score;
+            best = r;
+        }
+    }
+    // the cut takes x1..x2-1 of the box: keep the can inside that too
+    best.x2 = std::min(best.x2, b[2]);
+    best.y2 = std::min(best.y2, b[3]);
+    return best;
+}
+
+// A number with a dark rim, its ink `height` pixels tall, centred on (cx, cy).
+void can_number(canvas& c, const std::string& v, float cx, float cy, int height) {
+    int size = height * 3 / 2;
+    canvas t;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    for (;; size--) {
+        t = canvas(size * 2 + 8, size * 2 + 8, 0);
+        text(t, v, 4, 4, size, rgb(255, 255, 255), "sans-bold");
+        x1 = t.w, y1 = t.h, x2 = -1, y2 = -1;
+        for (int y = 0; y < t.h; y++)
+            for (int x = 0; x < t.w; x++)
+                if ((t.at(x, y) >> 24) > 40) {
+                    x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+                }
+        if (y2 - y1 + 1 <= height || size <= 8) break;
+    }
+    int ox = int(std::lround(cx - (x1 + x2 + 1) / 2.0f)), oy = int(std::lround(cy - (y1 + y2 + 1) / 2.0f));
+    canvas rim(t.w, t.h, 0);
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++) text(rim, v, 4.0f + dx, 4.0f + dy, size, rgb(30, 22, 16), "sans-bold");
+    blit(c, rim, ox, oy);
+    text(c, v, float(ox + 4), float(oy + 4), size, rgb(255, 252, 240), "sans-bold");
+}
+
+// A can lying on its side: the tin body with its label, the lid at the
+// right; as long as about 2.4 times its height (a can, not a tube), standing
+// on the bottom of the free part of its box.
+void paint_can(canvas& c, int k, can_look look) {
+    can_rect f = can_free_rect(k);
+    float h = float(f.y2 - f.y1) - 2;           // room for the shadow below
+    float w = std::min(float(f.x2 - f.x1) - 2, h * 2.4f);
+    float x = f.x1 + (f.x2 - f.x1 - 2 - w) / 2, y = float(f.y1);
     float lid = h * 0.28f;
     uint32_t label = value_colours[cans_value_of(k)];
     uint32_t tin = rgb(196, 198, 206);
@@ -51,22 +126,20 @@ void paint_can(canvas& c, int k, can_look look) {
         label = rgb(230, 40, 40);
         tin = rgb(250, 150, 140);
     }
-    fill_round_rect(c, x + 2, y + 3, w, h, 5, rgb(40, 25, 15, 110));   // shadow on the shelf
-    fill_round_rect(c, x, y, w - lid, h, 4, tin);
-    fill_rect(c, x + w * 0.12f, y, (w - lid) * 0.7f, h, label);
-    fill_rect(c, x, y + 2, w - lid, h * 0.18f, mix(tin, rgb(255, 255, 255), 0.4f));   // shine
+    float r = std::min(4.0f, h / 4);
+    fill_round_rect(c, x + 2, y + 2, w, h, r + 1, rgb(40, 25, 15, 110));   // shadow on the shelf
+    fill_round_rect(c, x, y, w - lid, h, r, tin);
+    float lx = x + (w - lid) * 0.1f, lw = (w - lid) * 0.8f;
+    fill_rect(c, lx, y, lw, h, label);
+    fill_rect(c, x, y + 1, w - lid, h * 0.14f, mix(tin, rgb(255, 255, 255), 0.4f));   // shine
     fill_ellipse(c, x + w - lid, y + h / 2, lid, h / 2, shade(tin, 0.8f));
     fill_ellipse(c, x + w - lid, y + h / 2, lid * 0.7f, h / 2 - 2, mix(tin, rgb(255, 255, 255), 0.25f));
     if (look == CAN_EMPTY) {
         // the open lid: dark inside
         fill_ellipse(c, x + w - lid, y + h / 2, lid * 0.6f, h / 2 - 3, rgb(40, 36, 34));
     } else {
-        std::string v = std::to_string(cans_value_of(k));
-        int size = int(h * 0.9f);
-        if (size > 34) size = 34;
-        float tx = x + w * 0.12f + (w - lid) * 0.35f;
-        text(c, v, tx + 1, y + (h - size) / 2 - 1, size, rgb(20, 15, 10, 160), "sans-bold", true);
-        text(c, v, tx, y + (h - size) / 2 - 2, size, rgb(255, 252, 240), "sans-bold", true);
+        int digit = std::min(int(h) - 2, 26);   // the rim takes a pixel above and below
+        can_number(c, std::to_string(cans_value_of(k)), lx + lw / 2, y + h / 2, digit);
     }
 }
 

@@ -72,6 +72,30 @@ struct pen {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
+    // A path filled and outlined in ink `width` wide.
+    void path(const std::function<void()>& build, uint32_t fill, double width = 2.5) { shape(build, fill, width); }
+    // A tube along a path: an ink stroke with a narrower coloured one on it, so
+    // that crossing and joining tubes share one outline.
+    void tube(const std::function<void()>& build, double width, uint32_t colour) {
+        for (int pass = 0; pass < 2; pass++) {
+            cairo_new_path(cr);
+            build();
+            cairo_colour(cr, pass ? colour : ink);
+            cairo_set_line_width(cr, pass ? width : width + 5);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+        }
+    }
+    // Draws `body` only inside the path (for patterns on a shape).
+    void inside(const std::function<void()>& build, const std::function<void()>& body) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        build();
+        cairo_clip(cr);
+        body();
+        cairo_restore(cr);
+    }
     void blob(const std::vector<double>& p, uint32_t fill) {   // a closed curve through control points
         shape([&] {
             cairo_move_to(cr, p[0], p[1]);
@@ -238,9 +262,44 @@ const object_art objects[] = {
          p.box(8, 24, 84, 56, white, 3);
          p.stroke({{8, 26}, {50, 58}, {92, 26}}, 3);
      }},
+    // A feather: a broad vane with its fine slanting barbs and two splits in
+    // its edge, the bare quill standing out below.
     {"feather", [](pen& p) {
-         p.blob({20, 90, 20, 40, 60, 6, 86, 10, 80, 40, 50, 80, 20, 90}, sky);
-         p.curve(20, 92, 40, 60, 60, 30, 84, 12, 2.5);
+         cairo_t* cr = p.cr;
+         // the shaft runs from (22, 80) to the tip (86, 8); n points to its right
+         const double ax = 22, ay = 80, dx = 64, dy = -72, len = std::sqrt(dx * dx + dy * dy);
+         const double ux = dx / len, uy = dy / len, nx = -uy, ny = ux;
+         auto edge = [&](double t, double side) {
+             double w = (side > 0 ? 22 : 17) * std::pow(std::sin(PI * std::pow(t, 0.7)), 0.6);
+             if (side > 0 && std::abs(t - 0.42) < 0.05) w *= 0.4 + 12 * std::abs(t - 0.42);   // the splits
+             if (side < 0 && std::abs(t - 0.62) < 0.05) w *= 0.4 + 12 * std::abs(t - 0.62);
+             return std::pair<double, double>{ax + dx * t + nx * w * side, ay + dy * t + ny * w * side};
+         };
+         auto vane = [&] {
+             for (int k = 0; k <= 48; k++) {
+                 auto [x, y] = edge(k / 48.0, 1);
+                 if (k == 0) cairo_move_to(cr, x, y);
+                 else cairo_line_to(cr, x, y);
+             }
+             for (int k = 48; k >= 0; k--) {
+                 auto [x, y] = edge(k / 48.0, -1);
+                 cairo_line_to(cr, x, y);
+             }
+             cairo_close_path(cr);
+         };
+         p.path(vane, rgb(236, 226, 250), 0);
+         p.inside(vane, [&] {
+             for (int k = 1; k < 26; k++) {
+                 double t = k / 26.0, bx = ax + dx * t, by = ay + dy * t;
+                 p.stroke({{bx, by}, {bx + nx * 28 + ux * 14, by + ny * 28 + uy * 14}}, 1.2, rgb(140, 110, 180));
+                 p.stroke({{bx, by}, {bx - nx * 28 + ux * 14, by - ny * 28 + uy * 14}}, 1.2, rgb(140, 110, 180));
+             }
+         });
+         p.path(vane, 0, 2.5);
+         p.tube([&] {
+             cairo_move_to(cr, 8, 96);
+             cairo_line_to(cr, ax + dx * 0.95, ay + dy * 0.95);
+         }, 3, white);
      }},
     {"fish", [](pen& p) {
          p.blob({20, 50, 40, 20, 70, 24, 80, 50, 70, 76, 40, 80, 20, 50}, orange);
@@ -256,10 +315,32 @@ const object_art objects[] = {
          for (int k = 0; k < 6; k++) p.circle(50 + 18 * std::cos(k * PI / 3), 36 + 18 * std::sin(k * PI / 3), 12, pink);
          p.circle(50, 36, 10, yellow);
      }},
+    // A fork: four broad outlined tines and a coloured handle, so that it shows
+    // on the busy picture.
     {"fork", [](pen& p) {
-         p.stroke({{50, 96}, {50, 44}}, 7, grey);
-         p.box(34, 34, 32, 12, grey, 4);
-         for (int k = 0; k < 4; k++) p.stroke({{36.0 + k * 9.3, 36}, {36.0 + k * 9.3, 6}}, 4, grey);
+         cairo_t* cr = p.cr;
+         p.path([cr] {
+             cairo_move_to(cr, 28, 40);
+             double x = 28;
+             for (int k = 0; k < 4; k++) {
+                 cairo_line_to(cr, x, 6);
+                 cairo_line_to(cr, x + 8, 6);
+                 x += 8;
+                 if (k < 3) {
+                     cairo_line_to(cr, x, 30);
+                     cairo_line_to(cr, x + 4.7, 30);
+                     x += 4.7;
+                 }
+             }
+             cairo_line_to(cr, 72, 40);
+             cairo_curve_to(cr, 72, 52, 58, 54, 56, 64);
+             cairo_line_to(cr, 44, 64);
+             cairo_curve_to(cr, 42, 54, 28, 52, 28, 40);
+             cairo_close_path(cr);
+         }, rgb(222, 226, 234), 3);
+         p.stroke({{33, 12}, {33, 40}}, 2, white);
+         p.box(41, 58, 18, 40, rgb(40, 110, 210), 8);
+         p.stroke({{46, 66}, {46, 90}}, 2.5, rgb(150, 190, 250));
      }},
     {"glasses", [](pen& p) {
          p.circle(28, 54, 18, sky);
@@ -278,9 +359,39 @@ const object_art objects[] = {
          p.box(26, 58, 48, 10, red);
      }},
     {"heart", [](pen& p) { p.blob({50, 30, 50, 4, 96, 10, 90, 40, 84, 62, 60, 78, 50, 94, 40, 78, 16, 62, 10, 40, 4, 10, 50, 4, 50, 30}, red); }},
+    // A horseshoe, open at the top (the magnet opens downward): broad iron
+    // with its row of nail holes and a shine.
     {"horseshoe", [](pen& p) {
-         p.curve(24, 90, 0, 40, 30, 10, 50, 10, 12, grey);
-         p.curve(76, 90, 100, 40, 70, 10, 50, 10, 12, grey);
+         cairo_t* cr = p.cr;
+         auto shoe = [cr] {
+             cairo_move_to(cr, 6, 8);
+             cairo_line_to(cr, 28, 8);
+             cairo_line_to(cr, 30, 54);
+             cairo_arc_negative(cr, 50, 54, 20, PI, 0);
+             cairo_line_to(cr, 72, 8);
+             cairo_line_to(cr, 94, 8);
+             cairo_line_to(cr, 92, 54);
+             cairo_arc(cr, 50, 54, 42, 0, PI);
+             cairo_close_path(cr);
+         };
+         p.path(shoe, rgb(120, 128, 146), 3);
+         p.inside(shoe, [&] {
+             cairo_new_path(cr);
+             cairo_arc(cr, 50, 54, 37, 0.1, PI - 0.1);
+             cairo_colour(cr, rgb(190, 198, 214));
+             cairo_set_line_width(cr, 4);
+             cairo_stroke(cr);
+         });
+         for (int k = 0; k < 8; k++) {
+             double a = PI * (0.08 + 0.84 * k / 7.0);
+             double x = 50 + 31 * std::cos(a), y = 54 + 31 * std::sin(a);
+             if (k == 0 || k == 7) y -= 14;
+             p.box(x - 2.5, y - 2.5, 5, 5, rgb(40, 40, 48), 1);
+         }
+         for (double y : {26.0, 40.0}) {
+             p.box(14.5, y - 2.5, 5, 5, rgb(40, 40, 48), 1);
+             p.box(80.5, y - 2.5, 5, 5, rgb(40, 40, 48), 1);
+         }
      }},
     {"house", [](pen& p) {
          p.box(18, 44, 64, 48, white);
@@ -288,10 +399,35 @@ const object_art objects[] = {
          p.box(42, 62, 16, 30, brown);
          p.box(24, 54, 12, 12, sky);
      }},
+    // A kettle for the stove: a wide red body, its handle arched over the lid
+    // and a spout rising from low on its side (unlike the teapot's).
     {"kettle", [](pen& p) {
-         p.curve(26, 34, 30, 4, 70, 4, 74, 34, 5, dark);
-         p.blob({20, 40, 40, 28, 60, 28, 80, 40, 96, 90, 4, 90, 20, 40}, rgb(200, 80, 60));
-         p.poly({{80, 56}, {98, 40}, {98, 48}, {86, 66}}, rgb(200, 80, 60));
+         cairo_t* cr = p.cr;
+         p.tube([cr] {
+             cairo_move_to(cr, 28, 40);
+             cairo_curve_to(cr, 26, 6, 74, 6, 72, 40);
+         }, 7, rgb(50, 50, 56));
+         p.path([cr] {   // the spout
+             cairo_move_to(cr, 76, 76);
+             cairo_line_to(cr, 94, 46);
+             cairo_line_to(cr, 99, 50);
+             cairo_line_to(cr, 84, 84);
+             cairo_close_path(cr);
+         }, rgb(200, 60, 50));
+         p.box(92, 42, 8, 6, rgb(50, 50, 56), 1);   // the whistle
+         p.path([cr] {   // the body
+             cairo_move_to(cr, 30, 38);
+             cairo_line_to(cr, 70, 38);
+             cairo_curve_to(cr, 84, 52, 92, 70, 92, 84);
+             cairo_curve_to(cr, 92, 92, 88, 94, 80, 94);
+             cairo_line_to(cr, 20, 94);
+             cairo_curve_to(cr, 12, 94, 8, 92, 8, 84);
+             cairo_curve_to(cr, 8, 70, 16, 52, 30, 38);
+             cairo_close_path(cr);
+         }, rgb(220, 62, 50));
+         p.stroke({{22, 80}, {26, 60}}, 5, rgb(250, 160, 150));   // shine
+         p.ellipse(50, 38, 20, 5, rgb(200, 200, 210));
+         p.circle(50, 32, 5, rgb(50, 50, 56));
      }},
     {"key", [](pen& p) {
          p.circle(24, 50, 16, gold);
@@ -365,11 +501,33 @@ const object_art objects[] = {
          p.circle(50, 38, 9, sky);
          p.ellipse(50, 90, 8, 8, orange);
      }},
+    // Scissors: two broad pointed steel blades crossed at their screw, open,
+    // with red finger rings below.
     {"scissors", [](pen& p) {
-         p.stroke({{30, 70}, {84, 8}}, 6, grey);
-         p.stroke({{70, 70}, {16, 8}}, 6, grey);
-         p.circle(26, 80, 12, red);
-         p.circle(74, 80, 12, red);
+         cairo_t* cr = p.cr;
+         const uint32_t steel = rgb(214, 220, 230), handle = rgb(220, 50, 40);
+         auto blade = [&](double side) {   // side 1: the blade whose tip is at the right
+             p.path([&] {
+                 cairo_move_to(cr, 50 - side * 12, 64);
+                 cairo_line_to(cr, 50 + side * 26, 4);
+                 cairo_curve_to(cr, 50 + side * 26, 20, 50 + side * 16, 42, 50 + side * 8, 60);
+                 cairo_close_path(cr);
+             }, steel);
+             p.stroke({{50 + side * 4, 50}, {50 + side * 22, 14}}, 1.5, white);
+         };
+         auto rings = [&](double side) {
+             p.tube([&] {
+                 cairo_move_to(cr, 50 - side * 8, 60);
+                 cairo_line_to(cr, 50 - side * 16, 70);
+                 cairo_new_sub_path(cr);
+                 cairo_arc(cr, 50 - side * 25, 82, 12, 0, 2 * PI);
+             }, 7, handle);
+         };
+         rings(1);
+         blade(1);
+         rings(-1);
+         blade(-1);
+         p.circle(50, 54, 4.5, rgb(120, 124, 134));
      }},
     {"shell", [](pen& p) {
          p.blob({50, 92, 10, 80, 0, 40, 50, 10, 100, 40, 90, 80, 50, 92}, pink);
@@ -379,9 +537,30 @@ const object_art objects[] = {
          p.poly({{30, 6}, {60, 6}, {60, 60}, {86, 70}, {86, 92}, {40, 92}, {30, 70}}, purple);
          p.box(30, 6, 30, 12, white);
      }},
+    // A spoon: an egg-shaped bowl (not a round lens), narrowing into a long
+    // handle with a coloured end.
     {"spoon", [](pen& p) {
-         p.stroke({{50, 96}, {50, 50}}, 7, grey);
-         p.ellipse(50, 28, 16, 24, grey);
+         cairo_t* cr = p.cr;
+         p.path([cr] {
+             cairo_move_to(cr, 50, 2);
+             cairo_curve_to(cr, 66, 2, 72, 16, 70, 28);
+             cairo_curve_to(cr, 68, 40, 58, 46, 54, 52);
+             cairo_line_to(cr, 54, 72);
+             cairo_line_to(cr, 46, 72);
+             cairo_line_to(cr, 46, 52);
+             cairo_curve_to(cr, 42, 46, 32, 40, 30, 28);
+             cairo_curve_to(cr, 28, 16, 34, 2, 50, 2);
+             cairo_close_path(cr);
+         }, rgb(222, 226, 234), 3);
+         p.path([cr] {   // the shadow in the hollow of the bowl
+             cairo_move_to(cr, 62, 10);
+             cairo_curve_to(cr, 70, 20, 66, 36, 52, 44);
+             cairo_curve_to(cr, 60, 34, 64, 22, 62, 10);
+             cairo_close_path(cr);
+         }, rgb(170, 176, 190), 0);
+         p.ellipse(41, 20, 4, 10, white);
+         p.box(42, 64, 16, 34, rgb(230, 120, 30), 8);
+         p.stroke({{47, 70}, {47, 92}}, 2.5, rgb(255, 200, 140));
      }},
     {"star", [](pen& p) {
          std::vector<std::pair<double, double>> s;
@@ -407,12 +586,38 @@ const object_art objects[] = {
          p.box(28, 64, 44, 8, gold, 3);
          p.box(45, 72, 10, 22, brown);
      }},
+    // A china teapot: a round white body with blue flowers, the loop handle at
+    // one side, the curved spout at the other, a lid with its knob.
     {"teapot", [](pen& p) {
-         p.curve(78, 44, 100, 44, 100, 74, 76, 76, 6, blue);
-         p.poly({{20, 50}, {4, 30}, {12, 28}, {26, 44}}, blue);
-         p.ellipse(50, 62, 32, 28, blue);
-         p.ellipse(50, 34, 14, 6, blue);
-         p.circle(50, 26, 4, white);
+         cairo_t* cr = p.cr;
+         const uint32_t china = rgb(250, 250, 244), cobalt = rgb(40, 80, 190);
+         p.tube([cr] { cairo_arc(cr, 20, 60, 16, PI / 2, 3 * PI / 2); }, 8, china);
+         p.tube([cr] {   // the spout
+             cairo_move_to(cr, 72, 74);
+             cairo_curve_to(cr, 88, 70, 86, 46, 97, 36);
+         }, 9, china);
+         auto body = [cr] {
+             cairo_save(cr);
+             cairo_translate(cr, 50, 64);
+             cairo_scale(cr, 36, 30);
+             cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
+             cairo_restore(cr);
+         };
+         p.path(body, china);
+         p.inside(body, [&] {
+             p.box(0, 40, 100, 6, cobalt, 0);
+             for (auto [x, y] : std::vector<std::pair<double, double>>{{34, 64}, {66, 64}, {50, 80}}) {
+                 for (int k = 0; k < 5; k++) p.circle(x + 6 * std::cos(k * 2 * PI / 5), y + 6 * std::sin(k * 2 * PI / 5), 3.5, cobalt);
+                 p.circle(x, y, 2.5, yellow);
+             }
+         });
+         p.path(body, 0);
+         p.path([cr] {   // the lid
+             cairo_move_to(cr, 28, 38);
+             cairo_curve_to(cr, 30, 20, 70, 20, 72, 38);
+             cairo_close_path(cr);
+         }, china);
+         p.circle(50, 18, 6, cobalt);
      }},
     {"tent", [](pen& p) {
          p.poly({{4, 90}, {50, 10}, {96, 90}}, orange);
@@ -424,20 +629,79 @@ const object_art objects[] = {
          p.circle(30, 54, 16, green);
          p.circle(70, 54, 16, green);
      }},
+    // A trumpet: mouthpiece, a straight pipe with its loop below, three valves
+    // with their buttons, and the flared bell at the right.
     {"trumpet", [](pen& p) {
-         p.box(8, 44, 60, 10, gold, 4);
-         p.poly({{64, 49}, {94, 24}, {94, 74}}, gold);
-         p.box(24, 30, 6, 14, gold);
-         p.box(38, 30, 6, 14, gold);
+         cairo_t* cr = p.cr;
+         p.tube([cr] {
+             cairo_move_to(cr, 8, 40);
+             cairo_line_to(cr, 70, 40);
+             cairo_move_to(cr, 62, 40);
+             cairo_line_to(cr, 62, 54);
+             cairo_curve_to(cr, 62, 68, 58, 68, 50, 68);
+             cairo_line_to(cr, 26, 68);
+             cairo_curve_to(cr, 12, 68, 12, 40, 26, 40);
+         }, 8, gold);
+         p.path([cr] {   // the bell
+             cairo_move_to(cr, 64, 36);
+             cairo_curve_to(cr, 82, 35, 90, 28, 96, 10);
+             cairo_line_to(cr, 96, 70);
+             cairo_curve_to(cr, 90, 52, 82, 45, 64, 44);
+             cairo_close_path(cr);
+         }, gold, 2.5);
+         p.ellipse(96, 40, 4, 30, rgb(180, 120, 30));
+         p.path([cr] {   // the mouthpiece
+             cairo_move_to(cr, 2, 31);
+             cairo_line_to(cr, 12, 37);
+             cairo_line_to(cr, 12, 43);
+             cairo_line_to(cr, 2, 49);
+             cairo_close_path(cr);
+         }, rgb(200, 200, 210), 2.5);
+         for (int k = 0; k < 3; k++) {
+             double x = 33 + k * 11;
+             p.box(x - 4, 26, 8, 38, gold, 2);
+             p.box(x - 2, 16, 4, 11, rgb(200, 200, 210));
+             p.ellipse(x, 15, 6, 3.5, white);
+         }
      }},
     {"umbrella", [](pen& p) {
          p.blob({4, 50, 10, 4, 90, 4, 96, 50, 70, 42, 30, 42, 4, 50}, purple);
          p.stroke({{50, 8}, {50, 84}}, 4);
          p.curve(50, 84, 50, 98, 34, 98, 34, 86, 4);
      }},
+    // A vase: flared lip, narrow neck, round belly and foot, with a painted band.
     {"vase", [](pen& p) {
-         p.blob({34, 8, 66, 8, 60, 30, 86, 60, 60, 96, 40, 96, 14, 60, 40, 30, 34, 8}, rgb(90, 150, 190));
-         p.stroke({{24, 60}, {76, 60}}, 3, white);
+         cairo_t* cr = p.cr;
+         auto body = [cr] {
+             cairo_move_to(cr, 28, 6);
+             cairo_line_to(cr, 72, 6);
+             cairo_curve_to(cr, 66, 12, 60, 16, 60, 26);
+             cairo_curve_to(cr, 60, 36, 90, 40, 90, 62);
+             cairo_curve_to(cr, 90, 80, 74, 86, 66, 88);
+             cairo_line_to(cr, 72, 97);
+             cairo_line_to(cr, 28, 97);
+             cairo_line_to(cr, 34, 88);
+             cairo_curve_to(cr, 26, 86, 10, 80, 10, 62);
+             cairo_curve_to(cr, 10, 40, 40, 36, 40, 26);
+             cairo_curve_to(cr, 40, 16, 34, 12, 28, 6);
+             cairo_close_path(cr);
+         };
+         p.path(body, rgb(222, 112, 52), 3);
+         p.inside(body, [&] {
+             p.box(0, 52, 100, 18, rgb(60, 40, 30), 0);
+             std::vector<std::pair<double, double>> zig;
+             for (int k = 0; k <= 10; k++) zig.push_back({k * 10.0, k % 2 ? 55.0 : 67.0});
+             p.stroke(zig, 3, rgb(250, 230, 190));
+             p.path([&] {   // shine, without an outline
+                 cairo_save(p.cr);
+                 cairo_translate(p.cr, 24, 79);
+                 cairo_scale(p.cr, 4, 6);
+                 cairo_arc(p.cr, 0, 0, 1, 0, 2 * PI);
+                 cairo_restore(p.cr);
+             }, rgb(250, 170, 110), 0);
+         });
+         p.path(body, 0, 3);
+         p.ellipse(50, 7, 21, 4, rgb(120, 50, 20));   // the opening
      }},
     {"wheel", [](pen& p) {
          p.circle(50, 50, 44, wood);
@@ -496,7 +760,12 @@ canvas paint_clue() {
     line(c, 460, 400, 320, 400, 10, rgb(190, 60, 40));
     fill_polygon(c, {{300, 400}, {330, 380}, {330, 420}}, rgb(190, 60, 40));
     text(c, "Every thing found!", 512, 120, 40, rgb(80, 52, 30), "serif-bold", true);
-    text(c, "Beside the great rock a way opens to the left", 512, 600, 28, rgb(80, 52, 30), "serif-bold", true);
+    // The caption shrinks until it fits the card with a margin (at 28 pixels it
+    // ran past both edges).
+    const std::string caption = "Beside the great rock a way opens to the left";
+    int size = 28;
+    while (size > 12 && text_width(caption, size, "serif-bold") > 680 - 2 * 24) size--;
+    text(c, caption, 512, 600, size, rgb(80, 52, 30), "serif-bold", true);
     lift_black(c);
     return c;
 }
