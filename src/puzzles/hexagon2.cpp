@@ -71,6 +71,10 @@ static void hexagon2_after_glow() {
 
 void hexagon2_frame() {
     jigsaw_frame(hexagon2_jigsaw);
+    // The glow of the last snap ends in the reveal, which leaves for the
+    // scene walk by itself; a right click during that glow waits for it
+    // instead of leaving the puzzle solved without its reveal.
+    if (hexagon2_jigsaw.flash_piece != 0 && hexagon2_is_solved()) right_click = 0;
     puzzle_leave("hexagon2");
 }
 
