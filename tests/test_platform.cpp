@@ -223,6 +223,13 @@ TEST(platform_display, rectangles_cover_the_pixels_their_centres_fall_in) {
     EXPECT_EQ(rgb_of(back_pixel(110, 104)), 0xFFFFFFu);
     EXPECT_EQ(rgb_of(back_pixel(111, 104)), 0u);
     EXPECT_EQ(rgb_of(back_pixel(110, 105)), 0u);
+    // So does a filled oval's every row: from 100.7, 20 high, rows 101 to 120.
+    cls();
+    draw_oval(100, 100.7f, 40, 20, 1);
+    EXPECT_EQ(rgb_of(back_pixel(120, 100)), 0u);
+    EXPECT_EQ(rgb_of(back_pixel(120, 101)), 0xFFFFFFu);
+    EXPECT_EQ(rgb_of(back_pixel(120, 120)), 0xFFFFFFu);
+    EXPECT_EQ(rgb_of(back_pixel(120, 121)), 0u);
 }
 
 TEST(platform_display, reopening_keeps_pictures_and_reports_the_mode) {

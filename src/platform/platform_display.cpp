@@ -900,7 +900,8 @@ void draw_oval(float x, float y, float w, float h, int filled) {
             if (t <= 0) continue;
             float hw = rx * std::sqrt(t);
             float x1 = std::round(cx - hw), x2 = std::round(cx + hw);
-            if (x2 > x1) rects_scratch.push_back({x1, y + j, x2 - x1, 1});
+            // The row on whole pixels too: the software renderer would truncate it.
+            if (x2 > x1) rects_scratch.push_back({x1, float(pixel_edge(y + j)), x2 - x1, 1});
         }
         if (!rects_scratch.empty()) SDL_RenderFillRectsF(renderer, rects_scratch.data(), int(rects_scratch.size()));
         return;
