@@ -70,7 +70,13 @@ std::vector<SDL_Point> points_scratch;
 // The pixel edge nearest a coordinate, as a GPU fills a shape: the pixels
 // whose centres lie inside [a, b) are those from pixel_edge(a) up to
 // pixel_edge(b).
-int pixel_edge(float v) { return int(std::ceil(v - 0.5f)); }
+int pixel_edge(float v) {
+    // Far off the screen one edge is as good as another; this keeps the
+    // conversion defined for any float.
+    if (!(v > -1e6f)) return -1000000;
+    if (v > 1e6f) return 1000000;
+    return int(std::ceil(v - 0.5f));
+}
 
 SDL_Texture* back_tex() { return buffers[back_index]; }
 SDL_Texture* front_tex() { return buffers[back_index ^ 1]; }
