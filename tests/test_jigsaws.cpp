@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game_test_util.h"
 #include "harness.h"
 #include "puzzle_walk.h"
 #include "puzzles/hexagon2.h"
@@ -490,6 +491,30 @@ TEST_F(jigsaw_screen, scene_4_opens_the_hexagon2_and_the_last_glow_reveals_the_s
     program = "scene";
     go_to_scene(4);
     EXPECT_EQ(program, "scene") << "solved, scene 4 no longer opens it";
+}
+
+// A right click in the last glow does not cut the solution short: the glow
+// ends, the music plays and the reveal shows scene 4, where the walk goes on.
+TEST_F(jigsaw_screen, leaving_during_the_last_glow_still_reveals_scene_4) {
+    game_test::sound_ears ears;
+    option_music = 1;
+    walk_into_puzzle(4, "hexagon2");
+    solve_hexagon2();
+    ASSERT_EQ(program, "puzzle");
+    ASSERT_NE(hexagon2_jigsaw.flash_piece, 0) << "the last piece glows";
+    const long presents = flip_count();
+    harness_click(500, 700, 2);
+    harness_settle();
+    for (int i = 0; i < 100 && program == "puzzle"; i++) harness_pass();
+    EXPECT_EQ(program, "scene");
+    EXPECT_EQ(scene, 4);
+    EXPECT_EQ(ears.count("guitar"), 1);
+    EXPECT_GE(flip_count() - presents, 768) << "the curtain drawn row by row";
+    EXPECT_EQ(puzzle_is_solved("hexagon2"), 1);
+    pixmap* want = load_pixmap("scene/4.jpg");
+    ASSERT_NE(want, nullptr);
+    EXPECT_EQ(harness_pixel(512, 384) & 0xffffff, read_pixel(want, 512, 384) & 0xffffff);
+    free_pixmap(want);
 }
 
 TEST_F(jigsaw_screen, boards_left_with_esc_come_back_after_a_restart_without_a_flight) {

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "harness.h"
+#include "rewards/pursuit.h"
+#include "rewards/sier.h"
 #include "shell/display.h"
 #include "shell/helpers.h"
 #include "shell/state.h"
+#include "shell/tables.h"
+#include "world/game_book.h"
 
 namespace {
 
@@ -196,6 +200,114 @@ TEST_F(main_loop, ctrl_released_in_quit_dialog_is_not_left_held) {
     harness_drain();
     EXPECT_EQ(left_click, 1);
     EXPECT_EQ(right_click, 0);
+}
+
+// ---------------------------------------------------------------- the screen after "no"
+
+// Pixels of a buffer: a grid over the whole screen and, closer, the box of
+// the quit dialog.
+std::vector<uint32_t> samples(uint32_t (*read)(int, int)) {
+    std::vector<uint32_t> v;
+    for (int y = 0; y < 768; y += 8)
+        for (int x = 0; x < 1024; x += 8) v.push_back(read(x, y) & 0xFFFFFF);
+    for (int y = 320; y < 450; y += 2)
+        for (int x = 370; x < 660; x += 2) v.push_back(read(x, y) & 0xFFFFFF);
+    return v;
+}
+
+// Samples that differ, leaving out those of a colour the screen may have
+// drawn since.
+int differing(const std::vector<uint32_t>& was, const std::vector<uint32_t>& now, uint32_t drawn_since) {
+    int n = 0;
+    for (size_t i = 0; i < was.size(); i++) n += now[i] != was[i] && now[i] != drawn_since;
+    return n;
+}
+
+// The game book's gold frame of a mastered game, clicked.
+void replay_from_book(const std::string& game, const std::string& screen) {
+    int row = 0;
+    for (int i = 1; i <= 16; i++) {
+        games[i].state = games[i].name == game ? 3 : 1;
+        if (games[i].name == game) row = i;
+    }
+    ASSERT_GT(row, 0);
+    program = "game_book";
+    harness_pass(2);
+    harness_click(game_book_cell_x(row) + 2, game_book_cell_y(row) + 3);
+    harness_settle();
+    ASSERT_EQ(program, screen);
+}
+
+// Esc and "no" while the screen waits after presenting a frame; answers the
+// frame presented and the back buffer as they were at the Esc.
+std::pair<std::vector<uint32_t>, std::vector<uint32_t>> quit_and_stay() {
+    std::pair<std::vector<uint32_t>, std::vector<uint32_t>> before;
+    bool asked = false;
+    harness_set_refill([&] {
+        if (asked) return;
+        asked = true;
+        before = {samples(front_pixel), samples(back_pixel)};
+        harness_key(KEY_ESCAPE);
+        harness_click(450, 380);   // "no"
+    });
+    harness_pass(1);   // the frame before the Esc, then the dialog until "no"
+    harness_set_refill(nullptr);
+    EXPECT_TRUE(asked);
+    return before;
+}
+
+// Screens that draw over what is already there get their screen back after
+// "no": both buffers, so the next two presents show the two frames the
+// dialog covered, and the dialog's box never comes back under new drawing.
+TEST_F(main_loop, no_in_the_quit_dialog_gives_the_screen_back) {
+    harness_give_character("Osko");
+    {
+        SCOPED_TRACE("pursuit curves");
+        replay_from_book("senet", "pursuit");
+        harness_pass(30);
+        ASSERT_EQ(pursuit_state, 1) << "still drawing its lines";
+        auto [front, back] = quit_and_stay();
+        // The clock stands still while the queued input lasts: no new line.
+        harness_pass(1);
+        EXPECT_EQ(differing(back, samples(front_pixel), 0), 0) << "the back buffer as it was";
+        harness_pass(1);
+        EXPECT_EQ(differing(front, samples(front_pixel), 0), 0) << "the frame before the Esc";
+        harness_pass(20);
+        ASSERT_EQ(pursuit_state, 1);
+        int box_black = 0, box_now_black = 0;
+        std::vector<uint32_t> now = samples(front_pixel);
+        for (size_t i = 128 * 96; i < now.size(); i++)
+            if (front[i] == 0) {
+                box_black++;
+                box_now_black += now[i] == 0;
+            }
+        ASSERT_GT(box_black, 1000);
+        EXPECT_GT(box_now_black, box_black * 8 / 10) << "new lines, over the black sky of the curves";
+        harness_click(500, 400, 2);
+        harness_settle();
+        EXPECT_EQ(program, "game_book");
+    }
+    {
+        SCOPED_TRACE("chaos game, page 3");
+        replay_from_book("links", "sier");
+        harness_pass(2);
+        harness_click(int(sier_x), int(sier_y));   // the point: its moves start
+        harness_settle();
+        harness_click(600, 600);   // page 3: the points plotted one a pass
+        harness_settle();
+        ASSERT_EQ(sier_state, 3);
+        harness_pass(40);
+        auto [front, back] = quit_and_stay();
+        // Each pass plots one more point, in yellow.
+        const uint32_t point = 0xFFFF64;
+        harness_pass(1);
+        EXPECT_EQ(differing(back, samples(front_pixel), point), 0) << "the back buffer as it was";
+        harness_pass(1);
+        EXPECT_EQ(differing(front, samples(front_pixel), point), 0) << "the frame before the Esc";
+        harness_pass(10);
+        EXPECT_EQ(differing(front, samples(front_pixel), point), 0) << "page 3 and its points stay";
+        EXPECT_EQ(sier_state, 3);
+    }
 }
 
 TEST_F(main_loop, quit_saves_progress_before_options) {

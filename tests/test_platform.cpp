@@ -150,6 +150,88 @@ TEST(platform_display, present_flips_two_buffers) {
     EXPECT_EQ(front_pixel(1024, 5), 0u);
 }
 
+// Both buffers come back from their copies into the roles they had, after
+// an odd or an even number of presents in between.
+TEST(platform_display, kept_buffers_come_back_after_any_number_of_presents) {
+    for (int presents : {1, 2, 3}) {
+        SCOPED_TRACE(presents);
+        open_screen();
+        set_clear_color(200, 0, 0);
+        cls();
+        flip();
+        set_clear_color(0, 200, 0);
+        cls();
+        keep_display_buffers();   // back green, front red
+        set_clear_color(0, 0, 200);
+        for (int i = 0; i < presents; i++) {
+            cls();
+            flip();
+        }
+        cls();
+        restore_display_buffers();
+        EXPECT_EQ(rgb_of(back_pixel(1023, 767)), 0x00C800u);
+        EXPECT_EQ(rgb_of(front_pixel(0, 0)), 0xC80000u);
+        flip();
+        EXPECT_EQ(rgb_of(front_pixel(512, 384)), 0x00C800u) << "the back buffer presented";
+        EXPECT_EQ(rgb_of(back_pixel(512, 384)), 0xC80000u);
+        // Restoring again, with no copy kept, changes nothing.
+        cls();
+        restore_display_buffers();
+        EXPECT_EQ(rgb_of(back_pixel(512, 384)), 0x0000C8u);
+        set_clear_color(0, 0, 0);
+    }
+}
+
+// Rectangles cover the pixels whose centres they hold, on the software
+// renderer as on an accelerated one: a rectangle reaching the screen's right
+// or bottom edge from a fractional start fills the last column or row.
+TEST(platform_display, rectangles_cover_the_pixels_their_centres_fall_in) {
+    struct rect_case {
+        float x, y, w, h;
+        int first_x, last_x, first_y, last_y;   // covered, inclusive
+    } cases[] = {
+        {700.3f, 0, 1024 - 700.3f, 768, 700, 1023, 0, 767},   // a bar closing from the right
+        {700.5f, 0, 1024 - 700.5f, 768, 700, 1023, 0, 767},
+        {700.7f, 0, 1024 - 700.7f, 768, 701, 1023, 0, 767},
+        {0, 445.6f, 1024, 768 - 445.6f, 0, 1023, 446, 767},   // from the bottom
+        {0, 0, 10.6f, 20.4f, 0, 10, 0, 19},
+        {12.2f, 30.2f, 0.6f, 1.1f, 12, 12, 30, 30},
+    };
+    for (const rect_case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        open_screen();
+        set_color(255, 255, 255);
+        draw_rect(c.x, c.y, c.w, c.h);
+        auto lit = [](int x, int y) { return rgb_of(back_pixel(x, y)) == 0xFFFFFFu; };
+        int missing = 0;
+        for (int y = c.first_y; y <= c.last_y; y++) missing += !lit(c.last_x, y) + !lit(c.first_x, y);
+        for (int x = c.first_x; x <= c.last_x; x++) missing += !lit(x, c.last_y) + !lit(x, c.first_y);
+        EXPECT_EQ(missing, 0) << "edge pixels left showing the background";
+        EXPECT_FALSE(lit(c.first_x - 1, c.first_y));
+        EXPECT_FALSE(lit(c.last_x + 1, c.last_y));
+        EXPECT_FALSE(lit(c.first_x, c.first_y - 1));
+        EXPECT_FALSE(lit(c.last_x, c.last_y + 1));
+    }
+    // A scaled picture covers the same pixels as a rectangle of its size.
+    open_screen();
+    std::string dir = harness_temp_folder();
+    picture* p = load_picture(bmp_from_map(dir, "w.bmp", {"###", "###"}));
+    ASSERT_NE(p, nullptr);
+    set_scale(3.55f, 2.6f);   // 10.65 x 5.2
+    draw_picture(p, 100, 100);
+    set_scale(1, 1);
+    EXPECT_EQ(rgb_of(back_pixel(110, 104)), 0xFFFFFFu);
+    EXPECT_EQ(rgb_of(back_pixel(111, 104)), 0u);
+    EXPECT_EQ(rgb_of(back_pixel(110, 105)), 0u);
+    // So does a filled oval's every row: from 100.7, 20 high, rows 101 to 120.
+    cls();
+    draw_oval(100, 100.7f, 40, 20, 1);
+    EXPECT_EQ(rgb_of(back_pixel(120, 100)), 0u);
+    EXPECT_EQ(rgb_of(back_pixel(120, 101)), 0xFFFFFFu);
+    EXPECT_EQ(rgb_of(back_pixel(120, 120)), 0xFFFFFFu);
+    EXPECT_EQ(rgb_of(back_pixel(120, 121)), 0u);
+}
+
 TEST(platform_display, reopening_keeps_pictures_and_reports_the_mode) {
     open_screen();
     std::string dir = harness_temp_folder();

@@ -54,6 +54,14 @@ void set_window_title(const std::string& title);
 // was presented before this one (two buffers alternate), as on a real flip.
 void flip(int vsync = 1);
 
+// Keeps a copy of both buffers, the frame last presented and the back
+// buffer, so that something drawn over the whole screen for a while (the
+// quit dialog) can give the screen back as it was. Restoring puts each copy
+// back into the buffer it came from, whatever number of presents came in
+// between, and lets the copies go; without a kept copy it does nothing.
+void keep_display_buffers();
+void restore_display_buffers();
+
 // ---------------------------------------------------------------- drawing state
 
 // Mask draws transparent pixels as holes and ignores the alpha setting;

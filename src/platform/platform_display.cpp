@@ -67,6 +67,17 @@ std::vector<uint32_t> scratch;
 std::vector<SDL_FRect> rects_scratch;
 std::vector<SDL_Point> points_scratch;
 
+// The pixel edge nearest a coordinate, as a GPU fills a shape: the pixels
+// whose centres lie inside [a, b) are those from pixel_edge(a) up to
+// pixel_edge(b).
+int pixel_edge(float v) {
+    // Far off the screen one edge is as good as another; this keeps the
+    // conversion defined for any float.
+    if (!(v > -1e6f)) return -1000000;
+    if (v > 1e6f) return 1000000;
+    return int(std::ceil(v - 0.5f));
+}
+
 SDL_Texture* back_tex() { return buffers[back_index]; }
 SDL_Texture* front_tex() { return buffers[back_index ^ 1]; }
 
@@ -148,9 +159,14 @@ void draw_texture(SDL_Texture* t, const SDL_Rect* src, int w, int h, float hx, f
     float cy = (sy > 0 ? hy : (h - hy)) * ay;
     SDL_FRect dst = {x - cx, y - cy, w * ax, h * ay};
     if (rotation == 0 && sx > 0 && sy > 0) {
-        // Whole pixels, rounded down, the same on every renderer.
+        // Whole pixels, the same on every renderer: the corner rounded down,
+        // a scaled size rounded as an accelerated renderer covers it (the
+        // software one would truncate it).
         dst.x = std::floor(dst.x);
         dst.y = std::floor(dst.y);
+        dst.w = float(pixel_edge(dst.w));
+        dst.h = float(pixel_edge(dst.h));
+        if (dst.w <= 0 || dst.h <= 0) return;
         SDL_RenderCopyF(renderer, t, src, &dst);
         return;
     }
@@ -198,6 +214,27 @@ void make_buffers(int w, int h) {
     buffer_w = w;
     buffer_h = h;
     back_index = 0;
+}
+
+// The copies of keep_display_buffers: [0] the back buffer, [1] the frame last presented.
+SDL_Texture* kept[2] = {nullptr, nullptr};
+
+void free_kept() {
+    for (auto& k : kept)
+        if (k) {
+            SDL_DestroyTexture(k);
+            k = nullptr;
+        }
+}
+
+// Copies one whole texture onto a target texture pixel for pixel (a texture
+// target starts unclipped and unscaled).
+void copy_whole(SDL_Texture* from, SDL_Texture* to) {
+    SDL_SetRenderTarget(renderer, to);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(from, 255);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_RenderCopy(renderer, from, nullptr, nullptr);
 }
 
 // ---------------------------------------------------------------- picture helpers
@@ -397,6 +434,7 @@ void platform_stop() {
             f->ttf = nullptr;
         }
     plat::release_textures();
+    free_kept();
     for (auto& b : buffers)
         if (b) {
             SDL_DestroyTexture(b);
@@ -527,6 +565,30 @@ void flip(int vsync) {
     SDL_RenderPresent(renderer);
     back_index ^= 1;
     bind(back_tex());
+}
+
+void keep_display_buffers() {
+    free_kept();
+    if (!renderer || !back_tex() || !front_tex()) return;
+    SDL_Texture* from[2] = {back_tex(), front_tex()};
+    for (int i = 0; i < 2; i++) {
+        kept[i] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, buffer_w, buffer_h);
+        if (!kept[i]) {
+            free_kept();
+            break;
+        }
+        copy_whole(from[i], kept[i]);
+    }
+    bind(back_tex());
+}
+
+void restore_display_buffers() {
+    if (renderer && kept[0] && kept[1] && back_tex() && front_tex()) {
+        copy_whole(kept[0], back_tex());
+        copy_whole(kept[1], front_tex());
+        bind(back_tex());
+    }
+    free_kept();
 }
 
 void plat::rebind_back_buffer() {
@@ -791,13 +853,19 @@ void draw_rect(float x, float y, float w, float h, int filled) {
     w *= scale_x;
     h *= scale_y;
     if (rotation == 0) {
-        float x1 = std::min(x, x + w), y1 = std::min(y, y + h);
-        SDL_FRect r = {x1, y1, std::fabs(w), std::fabs(h)};
+        // Whole pixels, each edge placed on its own: the software renderer
+        // truncates a float rectangle's corner and size apart, which can
+        // leave the last column or row of a rectangle reaching the screen's
+        // edge uncovered where an accelerated one fills it.
+        int x1 = pixel_edge(std::min(x, x + w)), x2 = pixel_edge(std::max(x, x + w));
+        int y1 = pixel_edge(std::min(y, y + h)), y2 = pixel_edge(std::max(y, y + h));
+        if (x2 <= x1 || y2 <= y1) return;
+        SDL_Rect r = {x1, y1, x2 - x1, y2 - y1};
         set_draw_color();
         if (filled)
-            SDL_RenderFillRectF(renderer, &r);
+            SDL_RenderFillRect(renderer, &r);
         else
-            SDL_RenderDrawRectF(renderer, &r);
+            SDL_RenderDrawRect(renderer, &r);
         return;
     }
     float rad = rotation * float(M_PI / 180.0);
@@ -838,7 +906,8 @@ void draw_oval(float x, float y, float w, float h, int filled) {
             if (t <= 0) continue;
             float hw = rx * std::sqrt(t);
             float x1 = std::round(cx - hw), x2 = std::round(cx + hw);
-            if (x2 > x1) rects_scratch.push_back({x1, y + j, x2 - x1, 1});
+            // The row on whole pixels too: the software renderer would truncate it.
+            if (x2 > x1) rects_scratch.push_back({x1, float(pixel_edge(y + j)), x2 - x1, 1});
         }
         if (!rects_scratch.empty()) SDL_RenderFillRectsF(renderer, rects_scratch.data(), int(rects_scratch.size()));
         return;

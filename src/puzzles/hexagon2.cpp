@@ -71,6 +71,10 @@ static void hexagon2_after_glow() {
 
 void hexagon2_frame() {
     jigsaw_frame(hexagon2_jigsaw);
+    // The glow of the last snap ends in the reveal, which itself leaves for
+    // the scene walk: a right click during that glow is left to it, so that
+    // leaving cannot skip the music and the reveal.
+    if (hexagon2_jigsaw.flash_piece != 0 && hexagon2_is_solved()) right_click = 0;
     puzzle_leave("hexagon2");
 }
 

@@ -6,6 +6,10 @@
 
 void confirm_quit() {
     pointer_cur_img = pointer_img;
+    // The dialog covers the whole screen. Screens that draw over what they
+    // drew before (the curve toys, the chaos game's points) would keep it
+    // under their next lines, so "no" gives both buffers back as they were.
+    keep_display_buffers();
     for (;;) {
         mouse_x = live_mouse_x();
         mouse_y = live_mouse_y();
@@ -22,7 +26,10 @@ void confirm_quit() {
         if (e.id == EVENT_KEY_UP && (e.data == KEY_LCTRL || e.data == KEY_RCTRL)) ctrl_down = 0;
         if (e.id == EVENT_MOUSE_DOWN && e.data == 1) {
             if (mouse_in_rect(527, 358, 605, 407)) confirm = true;
-            else if (mouse_in_rect(417, 342, 498, 421)) return;
+            else if (mouse_in_rect(417, 342, 498, 421)) {
+                restore_display_buffers();
+                return;
+            }
         }
         if (confirm) {
             // The progress goes first, so that an unwritable options file
