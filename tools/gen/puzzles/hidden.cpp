@@ -496,7 +496,7 @@ canvas paint_clue() {
     line(c, 460, 400, 320, 400, 10, rgb(190, 60, 40));
     fill_polygon(c, {{300, 400}, {330, 380}, {330, 420}}, rgb(190, 60, 40));
     text(c, "Every thing found!", 512, 120, 40, rgb(80, 52, 30), "serif-bold", true);
-    text(c, "Beside the great rock a way opens to the left", 512, 600, 28, rgb(80, 52, 30), "serif-bold", true);
+    text(c, "Beside the great rock a way opens to the left", 512, 600, 24, rgb(80, 52, 30), "serif-bold", true);
     lift_black(c);
     return c;
 }
