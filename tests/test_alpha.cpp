@@ -103,8 +103,20 @@ TEST(alpha_dictionary, the_generated_lists_are_sorted_lower_case_records) {
         }
         for (const char* not_word : {"etc", "adj", "xii", "viii", "mph", "blvd", "xxxiv"}) EXPECT_EQ(all.count(not_word), 0u) << not_word;
         for (const char* word : {"cat", "mix", "tree", "apple", "house"})
-            if (std::strlen(word) == size_t(length)) EXPECT_EQ(all.count(word), 1u) << word;
+            if (std::strlen(word) == size_t(length)) { EXPECT_EQ(all.count(word), 1u) << word; }
     }
+}
+
+// The Wizard may spell any listed word in front of a child: crude words,
+// slurs and sexual terms are not words to the game, while the words that
+// merely hold one stay.
+TEST(alpha_dictionary, the_generated_lists_hold_no_obscenity_or_slur) {
+    harness_start(0);
+    alpha_close_word_files();
+    for (const char* w : {"cum", "fag", "tit", "cunt", "dyke", "fuck", "shit", "bitch", "nigga", "penis", "whore"})
+        EXPECT_EQ(alpha_is_word(w), 0) << w;
+    for (const char* w : {"cat", "dam", "hello", "class", "scrap", "title", "cocky"}) EXPECT_EQ(alpha_is_word(w), 1) << w;
+    alpha_close_word_files();
 }
 
 TEST(alpha_rules, a_placement_scores_the_runs_it_completes_for_its_side) {

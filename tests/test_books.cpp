@@ -84,7 +84,7 @@ TEST_F(books, game_book_clicks) {
         EXPECT_EQ(game_name, c.game_after) << c.what;
         EXPECT_EQ(reward_return_program, c.reward_return_after) << c.what;
         EXPECT_EQ(left_click, 0) << c.what;
-        if (std::string(c.program_after) == "game") EXPECT_EQ(return_program, "game_book") << c.what;
+        if (std::string(c.program_after) == "game") { EXPECT_EQ(return_program, "game_book") << c.what; }
     }
 }
 
@@ -253,16 +253,20 @@ TEST_F(books, what_each_cell_shows) {
         int x = game_book_cell_x(c.row), y = game_book_cell_y(c.row);
         std::string name = games[c.row].name, shows = c.shows;
         uint32_t corner = harness_pixel(x + 5, y + 5), inside = harness_pixel(x + 40, y + 40);
-        if (shows == "")
+        if (shows == "") {
             EXPECT_EQ(corner, picture_pixel("images/title/bgd.png", x + 5, y + 5)) << c.what;
-        if (shows == "clue")
+        }
+        if (shows == "clue") {
             EXPECT_EQ(corner, picture_pixel("images/game_book/clues/" + name + ".png", 5, 5)) << c.what;
-        if (shows == "game" || shows == "frame")
+        }
+        if (shows == "game" || shows == "frame") {
             EXPECT_EQ(inside, picture_pixel("images/game_book/" + name + ".png", 17, 19)) << c.what;
-        if (shows == "frame")
+        }
+        if (shows == "frame") {
             EXPECT_EQ(corner, picture_pixel("images/game_book/frame.png", 5, 5)) << c.what;
-        else if (shows == "game")
+        } else if (shows == "game") {
             EXPECT_NE(corner, picture_pixel("images/game_book/frame.png", 5, 5)) << c.what;
+        }
     }
 
     // puzzle book: the one unfound cell with 15 puzzles found, and every

@@ -120,7 +120,7 @@ TEST_F(buttons_test, a_click_shows_the_pressed_look_for_200_ms_and_a_miss_does_n
 }
 
 TEST_F(buttons_test, the_41st_button_ends_the_program) {
-    for (int i = 1; i <= max_buttons; i++) add_button("s", "b" + std::to_string(i), "", 0, 0, 1, 0);
+    for (int i = 1; i <= max_buttons; i++) add_button("s", std::string("b").append(std::to_string(i)), "", 0, 0, 1, 0);
     EXPECT_EQ(button_count, max_buttons);
     try {
         add_button("s", "one too many", "", 0, 0, 1, 0);

@@ -236,7 +236,7 @@ TEST_F(cans, a_round_the_wizard_wins_records_nothing) {
         click_can(k);
     }
     EXPECT_EQ(cans_state, 0);
-    if (cans_total == 27) EXPECT_EQ(games[game_index].wins, 1);
+    if (cans_total == 27) { EXPECT_EQ(games[game_index].wins, 1); }
 }
 
 TEST_F(cans, screen_shows_the_water_the_taken_cans_and_the_markers) {

@@ -42,8 +42,6 @@ void start_trick(int leader, std::vector<int> played) {
     cards_update_turn();
 }
 
-int card_in(int seat, int slot) { return slot < 0 ? -1 : cards_hands[seat][slot]; }
-
 TEST(cards_play, follow_suit_and_trick_winners) {
     cards_mode = 1;
     for (int s = 0; s < 4; s++) set_hand(s, {});
@@ -162,7 +160,7 @@ TEST(cards_play, the_deals_hold_every_card_once_in_descending_hands) {
         for (int seat = 0; seat < 4; seat++)
             for (int s = 0; s < 13; s++) {
                 all.insert(t[1 + seat * 13 + s]);
-                if (s > 0) EXPECT_GT(t[1 + seat * 13 + s - 1], t[1 + seat * 13 + s]);
+                if (s > 0) { EXPECT_GT(t[1 + seat * 13 + s - 1], t[1 + seat * 13 + s]); }
             }
         EXPECT_EQ(all.size(), 52u);
         EXPECT_EQ(*all.begin(), 0);
@@ -322,7 +320,7 @@ TEST_F(cards_screen, the_demonstration_plays_to_its_end_and_no_further) {
         harness_click(512, 420);
         harness_settle();
         if (cards_tricks_player + cards_tricks_wizard > before_tricks) winners.push_back(cards_leader);
-        if (cards_demo_step == 4) EXPECT_EQ(cards_trick[0], C("4S")) << "deal 1 opens with the Four of Spades";
+        if (cards_demo_step == 4) { EXPECT_EQ(cards_trick[0], C("4S")) << "deal 1 opens with the Four of Spades"; }
         if (cards_demo_step == 22) harness_shot("cards_demo.png");
     }
     EXPECT_EQ(cards_demo_step, 62);

@@ -197,7 +197,7 @@ TEST_F(chess_screen, experienced_puzzles_are_solved_within_their_limits_to_maste
         EXPECT_EQ(chess_mate_limit, line.position > 2 ? 4 : 3);
         for (size_t i = 0; i < line.white.size(); i++) {
             play(line.white[i]);
-            if (i < line.black.size()) EXPECT_EQ(wizard_move(), line.black[i]) << "answer " << i;
+            if (i < line.black.size()) { EXPECT_EQ(wizard_move(), line.black[i]) << "answer " << i; }
         }
         EXPECT_EQ(chess_result, "CHECKMATE");
         EXPECT_EQ(chess_player_won, 1);
@@ -279,7 +279,7 @@ TEST_F(chess_screen, tutorial_parts_set_their_buttons_messages_and_counts) {
         click_button("next");
         ASSERT_EQ(chess_part, p);
         EXPECT_EQ(active("previous"), 1);
-        if (p == 5) EXPECT_EQ(message, "CHECKMATE");
+        if (p == 5) { EXPECT_EQ(message, "CHECKMATE"); }
     }
     harness_shot("chess_part6.png");
     EXPECT_EQ(games[game_index].wins, 1);   // part 6 shown

@@ -154,6 +154,19 @@ TEST(coins_screen, a_carried_coin_follows_the_pointer_inside_the_box_and_a_right
     EXPECT_EQ(coins_list[i].x, 87);
 }
 
+// A coin is taken by its drawn disc only: a click 53 pixels up and left of
+// the top coin's centre, in the middle of the coin beneath, takes that one.
+TEST(coins_screen, a_click_beside_the_top_coin_takes_the_coin_under_the_pointer) {
+    start_in_scene_26();
+    int below = coins_order[15], top = coins_order[16];
+    coins_list[below].x = 245, coins_list[below].y = 494;
+    coins_list[top].x = 276, coins_list[top].y = 534;
+    harness_pass();
+    harness_click(243, 492);
+    harness_settle();
+    EXPECT_EQ(coins_held, below);
+}
+
 TEST(coins_screen, the_solver_finishes_any_deal_even_coins_piled_up_or_filling_the_wrong_cells) {
     start_in_scene_26();
     ASSERT_NE(coins_board_img, nullptr);

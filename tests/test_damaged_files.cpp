@@ -171,7 +171,7 @@ TEST(damaged_files, progress_file) {
         }
         // Nothing new appears but the player's own files.
         for (const std::string& f : folder_listing())
-            if (!before.count(f)) EXPECT_EQ(left(f, 6), "tester") << f;
+            if (!before.count(f)) { EXPECT_EQ(left(f, 6), "tester") << f; }
     }
 }
 
@@ -361,7 +361,7 @@ TEST(damaged_files, puzzle_save_files) {
                 FAIL() << "ended with status " << e.code << " on screen " << program;
             }
             for (const std::string& f : folder_listing())
-                if (!before.count(f)) EXPECT_EQ(left(f, 6), "tester") << f;
+                if (!before.count(f)) { EXPECT_EQ(left(f, 6), "tester") << f; }
         }
     }
 }
@@ -454,7 +454,7 @@ TEST(damaged_files, game_save_files) {
                 FAIL() << "ended with status " << e.code << " on screen " << program;
             }
             for (const std::string& f : folder_listing())
-                if (!before.count(f)) EXPECT_EQ(left(f, 6), "tester") << f;
+                if (!before.count(f)) { EXPECT_EQ(left(f, 6), "tester") << f; }
         }
     }
 }
@@ -494,7 +494,7 @@ TEST(damaged_files, word_lists) {
             } catch (const program_ended& e) {
                 ADD_FAILURE() << "ended with status " << e.code;
             }
-            if (!v.present) EXPECT_EQ(alpha_is_word(words.front()), 0) << "a missing list holds no word";
+            if (!v.present) { EXPECT_EQ(alpha_is_word(words.front()), 0) << "a missing list holds no word"; }
         }
     }
     data_dir = saved_dir;

@@ -159,7 +159,7 @@ TEST(fn_rules, captures_flank_an_opponent_on_one_line) {
         std::memcpy(before, fn_board, sizeof before);
         int piece = fn_board[c.r1][c.c1];
         fn_make_move(c.r1, c.c1, c.r2, c.c2, piece);
-        if (c.cap1_row) EXPECT_EQ(fn_board[c.cap1_row][c.cap1_col], 0);
+        if (c.cap1_row) { EXPECT_EQ(fn_board[c.cap1_row][c.cap1_col], 0); }
         fn_unmake_move(c.r1, c.c1, c.r2, c.c2, piece);
         EXPECT_EQ(std::memcmp(before, fn_board, sizeof before), 0);
     }

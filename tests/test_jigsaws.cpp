@@ -107,7 +107,7 @@ TEST_F(jigsaw_board, a_drop_snaps_within_nineteen_pixels_and_not_at_twenty) {
         drop(j, 25, sc.ox, sc.oy);
         EXPECT_EQ(j.pieces[25].locked, sc.snapped);
         EXPECT_EQ(j.flash_piece, sc.snapped ? 25 : 0);
-        if (sc.snapped) EXPECT_EQ(std::make_pair(j.pieces[25].x, j.pieces[25].y), std::make_pair(j.pieces[25].x0, j.pieces[25].y0));
+        if (sc.snapped) { EXPECT_EQ(std::make_pair(j.pieces[25].x, j.pieces[25].y), std::make_pair(j.pieces[25].x0, j.pieces[25].y0)); }
         EXPECT_EQ(j.order[sc.snapped ? 1 : 32], 25);   // a snapped piece sinks, a loose one rises
         j.flash_piece = 0;
     }

@@ -64,7 +64,7 @@ TEST_F(pages, tutorial_pages_and_ways_back) {
         {how_to_win_frame, "cans", "game_book", 0, "game", 1, 0},
     };
     for (const auto& c : cases) {
-        program = "-";
+        program.assign(1, '-');   // not `= "-"`: GCC 12 warns of a false overlap there in optimised builds
         return_program = c.return_before;
         pointer_on = 1;
         tute_ready = 1;
@@ -80,7 +80,7 @@ TEST_F(pages, tutorial_pages_and_ways_back) {
         EXPECT_EQ(program, c.program_after) << c.name << " from " << c.return_before;
         EXPECT_EQ(pointer_on, c.pointer_after) << c.name;
         EXPECT_EQ(reveal_pictures, c.reveal_after) << c.name;
-        if (std::string(c.program_after) == "tute") EXPECT_EQ(tute_ready, 0);
+        if (std::string(c.program_after) == "tute") { EXPECT_EQ(tute_ready, 0); }
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(pages, text_files_end_their_lines_with_cr_lf) {
         std::string s = harness_read_file(path);
         ASSERT_FALSE(s.empty()) << path;
         for (size_t i = 0; i < s.size(); i++)
-            if (s[i] == '\n') ASSERT_TRUE(i > 0 && s[i - 1] == '\r') << path << " at " << i;
+            if (s[i] == '\n') { ASSERT_TRUE(i > 0 && s[i - 1] == '\r') << path << " at " << i; }
         EXPECT_EQ(s.substr(s.size() - 2), "\r\n") << path;
     }
 }

@@ -63,7 +63,7 @@ TEST(puzzle_frame, integer_lines_are_whole_decimal_numbers) {
         SCOPED_TRACE(ic.text);
         int v = -99;
         EXPECT_EQ(parse_whole_number(ic.text, v), ic.ok);
-        if (ic.ok) EXPECT_EQ(v, ic.value);
+        if (ic.ok) { EXPECT_EQ(v, ic.value); }
     }
 }
 

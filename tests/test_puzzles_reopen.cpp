@@ -100,9 +100,9 @@ TEST(puzzles_reopen, the_book_opens_each_on_its_own_screen_after_its_reset_rule)
             int x_before = bc.name == "oct" ? oct_jigsaw.pieces[1].x : hexagon2_jigsaw.pieces[1].x;
             int n_before = cubes_list[5].n;
             open_from_the_book(bc.name);
-            if (bc.name == "cubes") EXPECT_EQ(cubes_list[5].n, n_before);
-            if (bc.name == "oct") EXPECT_EQ(oct_jigsaw.pieces[1].x, x_before);
-            if (bc.name == "hexagon2") EXPECT_EQ(hexagon2_jigsaw.pieces[1].x, x_before);
+            if (bc.name == "cubes") { EXPECT_EQ(cubes_list[5].n, n_before); }
+            if (bc.name == "oct") { EXPECT_EQ(oct_jigsaw.pieces[1].x, x_before); }
+            if (bc.name == "hexagon2") { EXPECT_EQ(hexagon2_jigsaw.pieces[1].x, x_before); }
             leave();
         }
     }

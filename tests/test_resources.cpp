@@ -1,7 +1,9 @@
-// The generated resource folder: the shared pictures and fonts and the
-// world's scenes, arrows, hotspot and overlay pictures. Runs in game/.
+// The generated resource folder: the shared pictures and fonts, the
+// world's scenes, arrows, hotspot and overlay pictures, and the pictures the
+// screens hit-test by their pixels. Runs in game/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -265,6 +267,94 @@ TEST(resources, rainbow_top_row_runs_from_red_to_violet) {
     EXPECT_LT(green(first), 80);
     EXPECT_GT(blue(last), 200);
     EXPECT_GT(red(last), green(last));
+}
+
+// The pictures the game hit-tests by their pixels (mouse_over_image): all
+// load masked, or are grabbed masked from art drawn on black (the tunes
+// buttons from the lit panel, the pawns squares from the board), so a pixel
+// counts when it is not pure black and not fully see-through. "#" stands for
+// each number first..last, "*" for every PNG of the folder.
+struct hit_tested {
+    const char* path;
+    int first = 0, last = 0;
+};
+const hit_tested hit_tested_pictures[] = {
+    {"images/coins/#.png", 1, 6},            // the coins (kind 1's outline picks every coin up)
+    {"images/soma/pieces/#.png", 0, 7},      // the soma tray's pieces
+    {"images/soma/cube_outline.png"},        // the soma cube's drop target
+    {"images/tunes/buttons_on.png"},         // the tunes buttons are cut from it
+    {"images/hidden/objects/*.png"},         // the hidden objects
+    {"images/oct/#.png", 1, 32},             // the jigsaws' pieces
+    {"images/hexagon2/#.png", 1, 22},
+    {"images/icons/small/*.png"},            // the player's corner icon
+    {"images/cards/lot.png"},                // the cards game's deck and big cards
+    {"images/cards/lot1.png"},
+    {"images/xox/tune/#.png", 0, 12},        // the noughts-and-crosses tuning tiles
+    {"images/xox/tune/red.png"},             // and its scale
+    {"images/mancala/dish.png"},             // the mancala dishes
+    {"images/pawns/board.png"},              // the pawns squares are cut from it
+    {"images/sier/circle.png"},              // the Sierpinski reward's circles
+};
+
+std::vector<std::string> hit_tested_files(const hit_tested& h) {
+    std::string path = h.path;
+    std::vector<std::string> out;
+    size_t star = path.find('*'), hash = path.find('#');
+    if (star != std::string::npos) {
+        for (auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+            if (e.path().extension() == ".png") out.push_back(e.path().string());
+        std::sort(out.begin(), out.end());
+    } else if (hash != std::string::npos) {
+        for (int n = h.first; n <= h.last; n++) {
+            std::string p = path.substr(0, hash) + std::to_string(n) + path.substr(hash + 1);
+            if (fs::exists(p)) out.push_back(p);   // the tuning tiles skip a few codes
+        }
+    } else {
+        out.push_back(path);
+    }
+    return out;
+}
+
+// A pixel the hit test counts but that lies more than two pixels from the
+// shape's solid body (alpha of 128 and more): a glow or a shadow that would
+// pick the shape up from beside it. A clean anti-aliased edge has none.
+int stray_hit_pixels(const loaded& p, int& first_x, int& first_y) {
+    const int w = p.w(), h = p.h(), reach = 2;
+    std::vector<uint8_t> near(size_t(w) * h, 0), rows(size_t(w) * h, 0);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            if (is_solid(p.at(x, y)))
+                for (int dx = -reach; dx <= reach; dx++)
+                    if (x + dx >= 0 && x + dx < w) rows[size_t(y) * w + x + dx] = 1;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            if (rows[size_t(y) * w + x])
+                for (int dy = -reach; dy <= reach; dy++)
+                    if (y + dy >= 0 && y + dy < h) near[size_t(y + dy) * w + x] = 1;
+    int stray = 0;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            uint32_t q = p.at(x, y);
+            if (alpha(q) == 0 || is_black(q) || near[size_t(y) * w + x]) continue;
+            if (stray++ == 0) first_x = x, first_y = y;
+        }
+    return stray;
+}
+
+TEST(resources, hit_tested_pictures_have_no_clickable_halo) {
+    int files = 0;
+    for (const hit_tested& h : hit_tested_pictures) {
+        std::vector<std::string> paths = hit_tested_files(h);
+        EXPECT_FALSE(paths.empty()) << h.path;
+        for (const std::string& path : paths) {
+            loaded p(path);
+            ASSERT_NE(p.pm, nullptr) << path;
+            int x = -1, y = -1;
+            EXPECT_EQ(stray_hit_pixels(p, x, y), 0) << path << ", the first at (" << x << ", " << y << ")";
+            files++;
+        }
+    }
+    EXPECT_GE(files, 150);
 }
 
 // Several screens load or grab scenes masked: pure black would show holes.

@@ -43,7 +43,7 @@ TEST(resume_choice, a_file_whose_puzzle_line_names_none_goes_on_in_every_scene) 
                 EXPECT_NE(app_puzzle_frame(puzzle_name.c_str()), nullptr) << "a puzzle screen with no puzzle";
                 EXPECT_EQ(puzzle_name, puzzle_at_current_scene()) << "not the scene's own puzzle";
             }
-            if (program == "game") EXPECT_NE(app_game_frame(game_name.c_str()), nullptr);
+            if (program == "game") { EXPECT_NE(app_game_frame(game_name.c_str()), nullptr); }
             // The file names no scene before (line 40 is 0): a right click
             // still leaves the puzzle for a scene of the world.
             if (program == "puzzle") {

@@ -146,7 +146,7 @@ TEST_F(reward_patterns, turtle_reset_pairs_headings_and_margin) {
         batik_reset();
         int n = batik_pairs;
         counts.insert(n);
-        if (n % 2 == 1) EXPECT_FLOAT_EQ(batik_turtles[1].h, 90);
+        if (n % 2 == 1) { EXPECT_FLOAT_EQ(batik_turtles[1].h, 90); }
         for (int j = 1; j <= n; j++) {
             EXPECT_FLOAT_EQ(batik_turtles[2 * j].h, batik_turtles[2 * j - 1].h);
             EXPECT_NEAR(batik_turtles[2 * j - 1].h - batik_turtles[1].h, (j - 1) * 360.0f / n, 1e-3);

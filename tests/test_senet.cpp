@@ -89,7 +89,7 @@ TEST(senet_rules, the_move_rule) {
         }
         EXPECT_EQ(senet_board[c.from], c.his_on == c.from ? 2 : 0) << c.what;
         EXPECT_EQ(swapped, c.his_on != 0) << c.what;
-        if (c.his_on) EXPECT_EQ(senet_board[c.his_on], 2) << c.what;
+        if (c.his_on) { EXPECT_EQ(senet_board[c.his_on], 2) << c.what; }
     }
 }
 
@@ -320,7 +320,7 @@ TEST_F(senet, save_files_that_do_not_hold_together_count_as_none) {
         harness_write_file(senet_save_path(), c.content);
         position({1}, {2});
         EXPECT_EQ(senet_restore(), c.restored) << c.what;
-        if (!c.restored) EXPECT_EQ(senet_board[1], 1) << c.what;   // untouched
+        if (!c.restored) { EXPECT_EQ(senet_board[1], 1) << c.what; }   // untouched
     }
 }
 

@@ -22,7 +22,7 @@ std::string progress_file(const std::string& program_line, int scene_line) {
     std::string s = "1000000000000000\r\n1000000000000000\r\n";
     for (int i = 3; i <= 34; i++) s += "0\r\n";
     s += program_line + "\r\n" + std::to_string(scene_line) + "\r\n";
-    for (int i = 37; i <= 71; i++) s += (i == 40 ? "0" : "") + std::string("\r\n");
+    for (int i = 37; i <= 71; i++) s += i == 40 ? "0\r\n" : "\r\n";
     return s;
 }
 

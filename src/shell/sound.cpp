@@ -97,7 +97,10 @@ sound_backend_type platform_sound_backend() {
 sound_backend_type sound_backend = platform_sound_backend();
 
 int scene_in_list(int n, const std::string& list) {
-    return list.find(" " + std::to_string(n) + " ") != std::string::npos;
+    std::string word = " ";
+    word += std::to_string(n);
+    word += ' ';
+    return list.find(word) != std::string::npos;
 }
 
 void play_effect(const std::string& name, const std::string& extension) {

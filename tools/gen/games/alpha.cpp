@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -33,9 +32,23 @@ std::set<std::string> read_lines(const std::string& path) {
     return out;
 }
 
+// One decimal digit of a numeral from position i: "one ten" (9), "one five"
+// (4), or an optional five and up to three ones. Returns the position after it.
+size_t roman_digit(const std::string& w, size_t i, char one, char five, char ten) {
+    if (i + 1 < w.size() && w[i] == one && (w[i + 1] == ten || w[i + 1] == five)) return i + 2;
+    if (i < w.size() && w[i] == five) i++;
+    for (int n = 0; n < 3 && i < w.size() && w[i] == one; n++) i++;
+    return i;
+}
+
+// Whether the word is a numeral in the standard form, up to 4999 (mmmmcmxcix).
 bool roman_numeral(const std::string& w) {
-    static const std::regex roman("m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})");
-    return std::regex_match(w, roman);
+    size_t i = 0;
+    while (i < 4 && i < w.size() && w[i] == 'm') i++;
+    i = roman_digit(w, i, 'c', 'd', 'm');
+    i = roman_digit(w, i, 'x', 'l', 'c');
+    i = roman_digit(w, i, 'i', 'v', 'x');
+    return i == w.size();
 }
 
 void write_word_lists() {
@@ -43,6 +56,9 @@ void write_word_lists() {
     if (!probe) throw std::runtime_error(std::string("the word list ") + system_word_list +
                                          " is missing (scripts/install-deps.sh installs it)");
     const std::set<std::string> words = read_lines(system_word_list);
+    // The game is for all ages and its Wizard may spell any listed word on the
+    // board: crude words, slurs and sexual terms are left out.
+    const std::set<std::string> offensive = read_lines(data_path("words/offensive.txt"));
     const std::set<std::string> left_out = read_lines(data_path("words/not_words.txt"));
     const std::set<std::string> kept_numerals = {"mix"};   // a word that also reads as a numeral
     std::filesystem::create_directories(out_path("words"));
@@ -50,6 +66,7 @@ void write_word_lists() {
         std::vector<std::string> list;
         for (const std::string& w : words) {
             if (w.size() != length) continue;
+            if (offensive.count(w)) continue;
             if (!std::all_of(w.begin(), w.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; })) continue;
             if (left_out.count(w) || (roman_numeral(w) && !kept_numerals.count(w))) continue;
             list.push_back(w);

@@ -43,12 +43,11 @@ void make_table() {
 // Pips of one half-face, 1 to 6, around (cx, cy).
 void pips(canvas& c, float cx, float cy, int n, uint32_t colour, bool stars) {
     const float d = 22;
-    std::vector<std::pair<float, float>> at;
-    if (n % 2) at.push_back({0, 0});
-    if (n >= 2) at.insert(at.end(), {{-d, -d}, {d, d}});
-    if (n >= 4) at.insert(at.end(), {{d, -d}, {-d, d}});
-    if (n == 6) at.insert(at.end(), {{-d, 0}, {d, 0}});
-    for (auto [dx, dy] : at) {
+    // The pip places: the middle for odd counts, then a pair per further two.
+    const std::pair<float, float> places[7] = {{0, 0}, {-d, -d}, {d, d}, {d, -d}, {-d, d}, {-d, 0}, {d, 0}};
+    int first = n % 2 ? 0 : 1, last = n == 6 ? 6 : n >= 4 ? 4 : n >= 2 ? 2 : 0;
+    for (int p = first; p <= last; p++) {
+        auto [dx, dy] = places[p];
         if (stars) {
             std::vector<std::pair<float, float>> pts;
             for (int k = 0; k < 10; k++) {

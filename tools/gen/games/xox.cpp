@@ -150,7 +150,11 @@ void make_tuning() {
         bool major = v % 50 == 0;
         line(bgd, x, py + 4, x, py + (major ? 26 : 14), major ? 2.5f : 1.2f, rgb(220, 230, 240, 200));
         line(bgd, x, py + ph - (major ? 26 : 14), x, py + ph - 4, major ? 2.5f : 1.2f, rgb(220, 230, 240, 200));
-        if (major) text(bgd, (v > 0 ? "+" : "") + std::to_string(v), x, py - 32, 18, rgb(230, 235, 245), "sans-bold", true);
+        if (major) {
+            std::string label = v > 0 ? "+" : "";
+            label += std::to_string(v);
+            text(bgd, label, x, py - 32, 18, rgb(230, 235, 245), "sans-bold", true);
+        }
     }
     text(bgd, "Tune your machine", 170, 40, 30, rgb(255, 225, 150), "serif-bold", true);
     text(bgd, "Pick a line up, slide it, click to put it down.", 512, 650, 20, rgb(225, 230, 240), "serif", true);

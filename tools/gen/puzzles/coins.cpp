@@ -80,7 +80,17 @@ canvas paint_coin(int kind) {
     float cx = coin_size / 2.0f, cy = coin_size / 2.0f;
     fill_circle(c, cx, cy, coin_r, m.rim);
     fill_circle(c, cx, cy, coin_r - 6, m.face);
-    radial_gradient(c, cx - 14, cy - 16, 40, rgb(255, 255, 255, 110), rgb(255, 255, 255, 0));
+    // The highlight lights the coin only: it is painted on a layer of its own
+    // and kept within the coin's disc, since the puzzle picks a coin up by
+    // any pixel that is not fully see-through.
+    canvas shine(coin_size, coin_size, 0), disc(coin_size, coin_size, 0);
+    radial_gradient(shine, cx - 14, cy - 16, 40, rgb(255, 255, 255, 110), rgb(255, 255, 255, 0));
+    fill_circle(disc, cx, cy, coin_r, rgb(255, 255, 255));
+    for (size_t i = 0; i < shine.px.size(); i++) {
+        uint32_t a = (shine.px[i] >> 24) * (disc.px[i] >> 24) / 255;
+        shine.px[i] = (shine.px[i] & 0x00FFFFFFu) | a << 24;
+    }
+    blit(c, shine, 0, 0);
     ring(c, cx, cy, coin_r - 10, 1.5f, shade(m.rim, 1.1f));
     mark(c, kind, cx, cy, 26, m.mark, m.face);
     for (uint32_t& p : c.px)
