@@ -148,7 +148,7 @@ void make_nim2d() {
     fill_round_rect(board, 806, 268, 210, 168, 14, rgb(160, 120, 75, 220));
     fill_circle(board, 908, 425, 14, rgb(70, 60, 60));
     label(board, "Wizard", 836, 360, 16, rgb(250, 245, 235));
-    label(board, "You", 985, 426, 16, rgb(250, 245, 235));
+    label(board, "You", 985, 418, 16, rgb(250, 245, 235));   // clear of the plate's foot
     fill_circle(board, 836, 531, 27, rgb(150, 115, 70, 200));
     for (auto& xy : nim2d_coin_xy) fill_circle(board, xy[0] + 10, xy[1] + 10, 9, rgb(130, 95, 55, 200));
     knob(board, 836, 531, 10);

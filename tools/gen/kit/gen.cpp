@@ -104,6 +104,72 @@ void canvas::blend_pixel(int x, int y, uint32_t c, float coverage) {
     d = over(d, c, coverage > 1.0f ? 1.0f : coverage);
 }
 
+// ---------------------------------------------------------------- art checks
+
+// Anti-aliased edges may spill half a pixel past a box.
+static const float art_slack = 0.5f;
+
+static std::string box_words(float x, float y, float w, float h) {
+    char b[128];
+    std::snprintf(b, sizeof b, "(%g, %g) %g x %g", x, y, w, h);
+    return b;
+}
+
+static std::string picture_words(const canvas& c) {
+    if (c.w == 1024 && c.h == 768) return "the screen";
+    return "its picture (" + std::to_string(c.w) + " x " + std::to_string(c.h) + ")";
+}
+
+static bool box_inside(float x, float y, float w, float h, float bx, float by, float bw, float bh) {
+    return x >= bx - art_slack && y >= by - art_slack && x + w <= bx + bw + art_slack && y + h <= by + bh + art_slack;
+}
+
+void mark_panel(canvas& c, float x, float y, float w, float h, float border) {
+    if (w <= 0 || h <= 0) return;
+    if (!box_inside(x, y, w, h, 0, 0, float(c.w), float(c.h)))
+        c.faults.push_back("the panel at " + box_words(x, y, w, h) + " runs out of " + picture_words(c));
+    c.panels.push_back({x, y, w, h, border});
+}
+
+// The ink of a text, (x, y, w, h) in pixels, against the picture's edges,
+// the border of every frame it touches, and the edges of the rounded box it
+// stands on: the last one painted that holds the ink's centre and is taller
+// than the line (a band no taller, such as a key's sheen, is ornament; a box
+// too narrow for the line is a fault).
+static void check_text(canvas& c, const std::string& s, int x, int y, int w, int h) {
+    auto fault = [&](const std::string& what) { c.faults.push_back("the text \"" + s + "\" " + what); };
+    if (!box_inside(float(x), float(y), float(w), float(h), 0, 0, float(c.w), float(c.h))) {
+        fault("runs out of " + picture_words(c));
+        return;
+    }
+    float cx = x + w / 2.0f, cy = y + h / 2.0f;
+    bool stands = false;
+    for (size_t k = c.panels.size(); k-- > 0;) {
+        const art_panel& p = c.panels[k];
+        bool inside = box_inside(float(x), float(y), float(w), float(h), p.x + std::max(0.0f, p.border),
+                                 p.y + std::max(0.0f, p.border), p.w - 2 * std::max(0.0f, p.border),
+                                 p.h - 2 * std::max(0.0f, p.border));
+        if (p.border < 0) {
+            if (stands || cx < p.x || cx > p.x + p.w || cy < p.y || cy > p.y + p.h || p.h < h + 4) continue;
+            stands = true;
+        } else if (x >= p.x + p.w || x + w <= p.x || y >= p.y + p.h || y + h <= p.y) {
+            continue;
+        }
+        if (inside) continue;
+        fault("runs over the " + std::string(p.border < 0 ? "edge" : "border") + " of the panel at " +
+              box_words(p.x, p.y, p.w, p.h));
+        return;
+    }
+}
+
+// Called by every save: a picture with a fault is not written.
+static void refuse_faults(const canvas& c, const std::string& path) {
+    if (c.faults.empty()) return;
+    std::string all;
+    for (const std::string& f : c.faults) all += (all.empty() ? "" : "; ") + f;
+    throw std::runtime_error(path + ": " + all);
+}
+
 // ---------------------------------------------------------------- shapes
 
 void fill(canvas& c, uint32_t colour) { std::fill(c.px.begin(), c.px.end(), colour); }
@@ -151,6 +217,10 @@ void fill_round_rect(canvas& c, float x, float y, float w, float h, float radius
         float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
         return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
     });
+    // A rounded box is as often a shape (a door, a key, a leaf) as a panel:
+    // it is kept as a shape, which a text takes as its panel only when it
+    // stands on it (see check_text), and it may run off the picture.
+    c.panels.push_back({x, y, w, h, -1});
 }
 
 void fill_circle(canvas& c, float cx, float cy, float r, uint32_t colour) {
@@ -254,6 +324,7 @@ void rect_outline(canvas& c, float x, float y, float w, float h, float width, ui
     fill_rect(c, x, y + h - width, w, width, colour);
     fill_rect(c, x, y + width, width, h - 2 * width, colour);
     fill_rect(c, x + w - width, y + width, width, h - 2 * width, colour);
+    mark_panel(c, x, y, w, h, width);
 }
 
 void vertical_gradient(canvas& c, float x, float y, float w, float h, uint32_t top, uint32_t bottom) {
@@ -371,20 +442,32 @@ int text(canvas& c, const std::string& s, float x, float y, int size, uint32_t c
     if (!surf) throw std::runtime_error("text surface conversion failed");
     int w = surf->w;
     int ox = int(std::floor(centre_x ? x - w / 2.0f : x)), oy = int(std::floor(y));
+    int ink_x0 = surf->w, ink_y0 = surf->h, ink_x1 = -1, ink_y1 = -1;
     for (int py = 0; py < surf->h; py++) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surf->pixels) + py * surf->pitch);
         for (int px_ = 0; px_ < surf->w; px_++) {
             int a = ch_a(row[px_]);
-            if (a) c.blend_pixel(ox + px_, oy + py, colour, a / 255.0f);
+            if (!a) continue;
+            c.blend_pixel(ox + px_, oy + py, colour, a / 255.0f);
+            ink_x0 = std::min(ink_x0, px_), ink_x1 = std::max(ink_x1, px_);
+            ink_y0 = std::min(ink_y0, py), ink_y1 = std::max(ink_y1, py);
         }
     }
     SDL_FreeSurface(surf);
+    if (ink_x1 >= 0) check_text(c, s, ox + ink_x0, oy + ink_y0, ink_x1 - ink_x0 + 1, ink_y1 - ink_y0 + 1);
     return w;
 }
 
 // ---------------------------------------------------------------- sprites
 
 void blit(canvas& dst, const canvas& src, int x, int y) {
+    dst.faults.insert(dst.faults.end(), src.faults.begin(), src.faults.end());
+    for (const art_panel& p : src.panels) {
+        if (p.border < 0)
+            dst.panels.push_back({p.x + x, p.y + y, p.w, p.h, p.border});
+        else
+            mark_panel(dst, p.x + x, p.y + y, p.w, p.h, p.border);
+    }
     for (int py = 0; py < src.h; py++) {
         int dy = y + py;
         if (dy < 0 || dy >= dst.h) continue;
@@ -420,6 +503,7 @@ static uint32_t sample(const canvas& s, float fx, float fy) {
 
 canvas scaled(const canvas& src, int w, int h) {
     canvas out(w, h, 0);
+    out.faults = src.faults;
     if (src.w == 0 || src.h == 0) return out;
     float sx = float(src.w) / w, sy = float(src.h) / h;
     // Shrinking by more than two: average boxes first for a smooth result.
@@ -449,6 +533,7 @@ canvas scaled(const canvas& src, int w, int h) {
 
 canvas rotated(const canvas& src, float degrees) {
     canvas out(src.w, src.h, 0);
+    out.faults = src.faults;
     float rad = degrees * 3.14159265358979f / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);
     float cx = src.w / 2.0f, cy = src.h / 2.0f;
@@ -464,6 +549,7 @@ canvas rotated(const canvas& src, float degrees) {
 
 canvas crop(const canvas& src, int x, int y, int w, int h) {
     canvas out(w, h, 0);
+    out.faults = src.faults;
     for (int py = 0; py < h; py++)
         for (int px_ = 0; px_ < w; px_++) out.at(px_, py) = src.get(x + px_, y + py);
     return out;
@@ -521,6 +607,7 @@ static SDL_Surface* to_surface(const canvas& c) {
 // Written without row filters: the game decodes such files about three times
 // faster, and for this art they come out no bigger than adaptively filtered ones.
 void save_png(const canvas& c, const std::string& path) {
+    refuse_faults(c, path);
     surface_holder h;
     h.s = to_surface(c);
     std::string p = prepare_out(path);
@@ -564,6 +651,7 @@ static SDL_Surface* to_surface24(const canvas& c) {
 }
 
 void save_jpg(const canvas& c, const std::string& path, int quality) {
+    refuse_faults(c, path);
     surface_holder h;
     h.s = to_surface24(c);
     std::string p = prepare_out(path);
@@ -584,6 +672,7 @@ static void write_bytes(const std::string& relpath, const std::string& bytes) {
 
 // A plain 24-bit BMP written by hand (bottom-up rows padded to four bytes).
 void save_bmp(const canvas& c, const std::string& path) {
+    refuse_faults(c, path);
     if (c.w <= 0 || c.h <= 0) throw std::runtime_error("empty canvas");
     uint32_t row = uint32_t((c.w * 3 + 3) & ~3), data = row * uint32_t(c.h);
     std::string b;

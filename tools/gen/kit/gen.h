@@ -37,9 +37,19 @@ struct gen_rng {
 
 // ---------------------------------------------------------------- canvas
 
+// A framed panel painted on a picture: its outer box and how wide its
+// border is; what is written on the panel belongs inside the border.
+struct art_panel {
+    float x, y, w, h, border;
+};
+
 struct canvas {
     int w = 0, h = 0;
     std::vector<uint32_t> px;   // row-major 0xAARRGGBB
+    // The panels painted so far (see art checks below) and what the checks
+    // found wrong; saving a picture with a fault fails, naming the file.
+    std::vector<art_panel> panels;
+    std::vector<std::string> faults;
     canvas() = default;
     canvas(int w, int h, uint32_t fill = 0);
     uint32_t& at(int x, int y) { return px[size_t(y) * w + x]; }
@@ -61,6 +71,21 @@ void vertical_gradient(canvas& c, float x, float y, float w, float h, uint32_t t
 void radial_gradient(canvas& c, float cx, float cy, float r, uint32_t inner, uint32_t outer);
 // Soft value noise added to r, g, b (amount 0..255), for painted textures.
 void add_noise(canvas& c, float x, float y, float w, float h, int amount, uint64_t seed, float scale = 8.0f);
+
+// Art checks. Every picture is checked as it is drawn: the ink of a text
+// must lie whole inside its picture; a frame (a rect_outline, or a box
+// declared with mark_panel) inside its picture (for a full-screen picture,
+// inside the screen); a text that touches a frame inside the frame's
+// border; and a text standing on a fill_round_rect (the last one painted
+// that holds the text's middle and is taller than its line) inside that
+// box. A fault is kept on the canvas and carried by blit, crop, scaled and
+// rotated; saving the picture then throws, naming the file and the text or
+// panel, and the module fails.
+//
+// Declares a panel the caller paints itself: the box (x, y, w, h) whose
+// border, `border` wide, no text may cross. Painted ornaments (studs, waves)
+// count as border: give the width up to their inner edge.
+void mark_panel(canvas& c, float x, float y, float w, float h, float border);
 
 // Text with a TrueType face; `face` is "sans", "sans-bold", "serif",
 // "serif-bold", "narrow" or "condensed". Returns the width drawn.

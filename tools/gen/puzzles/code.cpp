@@ -31,24 +31,26 @@ canvas paint_sign() {
         for (float x : {20.0f, float(sign_w - 20)})
             fill_polygon(c, {{x, y - 12}, {x + 8, y + 4}, {x - 8, y + 4}}, rgb(130, 40, 40));
     }
+    // The lettering keeps inside the border and its suns, waves and arrows.
+    mark_panel(c, 6, 6, sign_w - 12, sign_w - 12, 24);
     uint32_t ink = rgb(80, 40, 20);
-    text(c, "THE CANYON CHEST", sign_w / 2.0f, 42, 32, ink, "serif-bold", true);
-    text(c, "opens to the studs", sign_w / 2.0f, 104, 32, ink, "serif", true);
-    text(c, "pressed in order:", sign_w / 2.0f, 150, 32, ink, "serif", true);
+    text(c, "THE CANYON CHEST", sign_w / 2.0f, 38, 32, ink, "serif-bold", true);
+    text(c, "opens to the studs", sign_w / 2.0f, 86, 32, ink, "serif", true);
+    text(c, "pressed in order:", sign_w / 2.0f, 128, 32, ink, "serif", true);
     // the chest with the studs numbered by their dots
-    fill_round_rect(c, 120, 200, 240, 120, 10, rgb(96, 50, 30));
-    fill_round_rect(c, 126, 206, 228, 108, 8, rgb(150, 84, 46));
-    fill_rect(c, 126, 218, 228, 6, rgb(214, 170, 70));
-    fill_rect(c, 126, 296, 228, 6, rgb(214, 170, 70));
-    const float studs[3][2] = {{190, 240}, {240, 262}, {290, 284}};
+    fill_round_rect(c, 120, 180, 240, 120, 10, rgb(96, 50, 30));
+    fill_round_rect(c, 126, 186, 228, 108, 8, rgb(150, 84, 46));
+    fill_rect(c, 126, 198, 228, 6, rgb(214, 170, 70));
+    fill_rect(c, 126, 276, 228, 6, rgb(214, 170, 70));
+    const float studs[3][2] = {{190, 220}, {240, 242}, {290, 264}};
     for (int k = 0; k < 3; k++) {
         fill_round_rect(c, studs[k][0] - 14, studs[k][1] - 14, 28, 28, 5, rgb(240, 206, 96));
         for (int d = 0; d <= k; d++) fill_circle(c, studs[k][0], studs[k][1] + (d - k / 2.0f) * 7, 2.6f, rgb(110, 60, 20));
         text(c, std::to_string(k + 1), studs[k][0] + 26, studs[k][1] - 16, 26, rgb(150, 30, 30), "sans-bold", true);
     }
-    text(c, "one dot, two dots,", sign_w / 2.0f, 336, 32, ink, "serif", true);
-    text(c, "then three dots", sign_w / 2.0f, 384, 32, ink, "serif", true);
-    text(c, "and the lid lifts", sign_w / 2.0f, 424, 28, ink, "serif-bold", true);
+    text(c, "one dot, two dots,", sign_w / 2.0f, 310, 30, ink, "serif", true);
+    text(c, "then three dots", sign_w / 2.0f, 354, 30, ink, "serif", true);
+    text(c, "and the lid lifts", sign_w / 2.0f, 398, 30, ink, "serif-bold", true);
     lift_black(c);
     return c;
 }

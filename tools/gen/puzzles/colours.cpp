@@ -34,33 +34,49 @@ canvas paint_band(int c) {
     return band;
 }
 
+// The strip row on the screen; the frame, the title and the clue are laid
+// round its middle, which lies right of the screen's middle.
+constexpr int strips_x1 = colours_x0 + colours_bounds[1];                        // 165
+constexpr int strips_x2 = colours_x0 + colours_bounds[colours_strip_count + 1];  // 1005
+constexpr float strips_mid = (strips_x1 + strips_x2) / 2.0f;                     // 585
+// From the strips to the frame's outer edge: the strips end 19 pixels short
+// of the screen's right edge, and the frame keeps a little of that clear.
+constexpr float frame_pad = 16;
+static_assert(strips_x2 + frame_pad < W, "the frame round the strips lies inside the screen");
+// The clue is drawn at its fixed place left of the middle; a card this wide
+// stands centred under the strips.
+constexpr int clue_w = int(2 * (strips_mid - colours_clue_x));   // 360
+
 canvas paint_background() {
     canvas c(W, H, rgb(70, 60, 84));
     vertical_gradient(c, 0, 0, W, H, rgb(96, 82, 118), rgb(48, 40, 60));
     add_noise(c, 0, 0, W, H, 12, 7501, 24.0f);
-    // the frame round the strips
-    float x = colours_x0 + colours_bounds[1] - 24.0f, y = colours_y0 - 24.0f;
-    float w = colours_bounds[colours_strip_count + 1] - colours_bounds[1] + 48.0f, h = colours_strip_h + 48.0f;
-    fill_round_rect(c, x - 6, y - 6, w + 12, h + 12, 14, rgb(60, 36, 20));
-    fill_round_rect(c, x, y, w, h, 10, rgb(170, 120, 60));
-    add_noise(c, x, y, w, h, 18, 7502, 6.0f);
-    fill_rect(c, x + 18, y + 18, w - 36, h - 36, rgb(40, 30, 26));
-    // a rainbow arch over the frame tells what the strips are for
+    // a rainbow arch rising from behind the frame tells what the strips are for
+    float fx = strips_x1 - frame_pad, fy = colours_y0 - frame_pad;
+    canvas arch(W, int(fy) + 8, 0);
     for (int k = 6; k >= 1; k--)
-        ring(c, W / 2.0f, 250, 150.0f + 12 * (6 - k), 10, shade(band_colours[k], 0.9f));
-    fill_rect(c, 0, 252, W, 20, rgb(0, 0, 0, 0));
-    text(c, "Colours", W / 2.0f, 150, 44, rgb(250, 240, 220), "serif-bold", true);
+        ring(arch, strips_mid, 250, 150.0f + 12 * (6 - k), 10, shade(band_colours[k], 0.9f));
+    blit(c, arch, 0, 0);
+    // the frame round the strips: a dark rim, the wood, a dark face
+    float fw = strips_x2 - strips_x1 + 2 * frame_pad, fh = colours_strip_h + 2 * frame_pad;
+    fill_round_rect(c, fx, fy, fw, fh, 12, rgb(60, 36, 20));
+    mark_panel(c, fx, fy, fw, fh, frame_pad);
+    fill_round_rect(c, fx + 4, fy + 4, fw - 8, fh - 8, 9, rgb(170, 120, 60));
+    add_noise(c, fx + 4, fy + 4, fw - 8, fh - 8, 18, 7502, 6.0f);
+    fill_rect(c, fx + 13, fy + 13, fw - 26, fh - 26, rgb(40, 30, 26));
+    text(c, "Colours", strips_mid, 150, 44, rgb(250, 240, 220), "serif-bold", true);
     lift_black(c);
     return c;
 }
 
 canvas paint_clue() {
-    return clue_card(214, 160, "Scene 88:", "a new door", 7503, [](canvas& c, float x, float y, float w, float h) {
+    return clue_card(clue_w, 160, "Scene 88:", "a new door", 7503, [](canvas& c, float x, float y, float w, float h) {
         float cx = x + w / 2;
         fill_round_rect(c, cx - 24, y + 2, 48, h - 2, 20, rgb(120, 80, 160));
         fill_round_rect(c, cx - 18, y + 8, 36, h - 8, 16, rgb(255, 226, 150));
-        for (int k = 1; k <= 6; k++) fill_rect(c, x + 6 + (k - 1) * 9.0f, y + h - 30, 8, 30, band_colours[7 - k]);
-        for (int k = 1; k <= 6; k++) fill_rect(c, x + w - 60 + (k - 1) * 9.0f, y + h - 30, 8, 30, band_colours[7 - k]);
+        // a rainbow of six bands on each side of the door
+        for (float bx : {cx - 130, cx + 76})
+            for (int k = 1; k <= 6; k++) fill_rect(c, bx + (k - 1) * 9.0f, y + h - 30, 8, 30, band_colours[7 - k]);
     });
 }
 

@@ -274,19 +274,20 @@ canvas paint_clue() {
     add_noise(c, 6, 6, cw - 12, ch - 12, 10, 3205, 16.0f);
     rect_outline(c, 14, 14, cw - 28, ch - 28, 2, rgb(150, 116, 70));
     // the doorway with light pouring out
-    float dx = 130, dy = 54, dw = 100, dh = 150;
+    float dx = 130, dy = 44, dw = 100, dh = 150;
     fill_round_rect(c, dx - 10, dy - 10, dw + 20, dh + 10, 50, rgb(120, 104, 96));
     fill_round_rect(c, dx, dy, dw, dh, 46, rgb(255, 226, 150));
     radial_gradient(c, dx + dw / 2, dy + dh * 0.6f, 60, rgb(255, 250, 220), rgb(255, 226, 150, 0));
-    fill_polygon(c, {{dx, dy + dh}, {dx + dw, dy + dh}, {dx + dw + 60, 236}, {dx - 60, 236}}, rgb(250, 214, 140, 200));
+    fill_polygon(c, {{dx, dy + dh}, {dx + dw, dy + dh}, {dx + dw + 60, 222}, {dx - 60, 222}}, rgb(250, 214, 140, 200));
     // two candles either side
     for (float x : {78.0f, 282.0f}) {
-        fill_rect(c, x - 7, 150, 14, 50, rgb(250, 240, 210));
-        fill_ellipse(c, x, 200, 16, 5, rgb(190, 150, 70));
-        fill_ellipse(c, x, 138, 5, 11, rgb(255, 170, 50));
-        fill_ellipse(c, x, 142, 2.5f, 6, rgb(255, 240, 170));
+        fill_rect(c, x - 7, 140, 14, 50, rgb(250, 240, 210));
+        fill_ellipse(c, x, 190, 16, 5, rgb(190, 150, 70));
+        fill_ellipse(c, x, 128, 5, 11, rgb(255, 170, 50));
+        fill_ellipse(c, x, 132, 2.5f, 6, rgb(255, 240, 170));
     }
-    text(c, "The way on is lit", cw / 2.0f, 236, 22, rgb(80, 52, 30), "serif-bold", true);
+    // the line keeps clear of the inner rule at the card's foot
+    text(c, "The way on is lit", cw / 2.0f, 226, 22, rgb(80, 52, 30), "serif-bold", true);
     return c;
 }
 

@@ -47,7 +47,14 @@ canvas paint_cell(int p) {
     return c;
 }
 
-// The piece in its solved shape, drawn back to front at a small scale.
+// The small shelf on the wall where piece 5 lies apart from the tray, and
+// the face inside its frame.
+constexpr float shelf_x = 238, shelf_y = 144, shelf_w = 146, shelf_h = 164, shelf_frame = 8;
+constexpr int shelf_piece = 5;
+
+// The piece in its solved shape, drawn back to front at a small scale. Most
+// pieces are drawn from a fixed point of their picture; the shelf's piece is
+// drawn centred on the shelf's face, wherever its picture lies.
 canvas paint_tray_piece(int p) {
     const float s = 0.42f;
     std::vector<std::array<int, 3>> cells;
@@ -63,11 +70,25 @@ canvas paint_tray_piece(int p) {
         if (a[2] != b[2]) return a[2] < b[2];
         return a[0] + a[1] < b[0] + b[1];
     });
+    auto place = [&](const std::array<int, 3>& v) {
+        int dx = v[0] - minx, dy = v[1] - miny;
+        return std::pair<float, float>{(dy - dx) * 57 * s, (dx + dy) * 33 * s + (maxl - v[2]) * 66 * s};
+    };
+    float ox = 44, oy = 4;
+    if (p == shelf_piece) {
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const auto& v : cells) {
+            auto [x, y] = place(v);
+            x0 = std::min(x0, x), x1 = std::max(x1, x + soma_cell_w * s);
+            y0 = std::min(y0, y), y1 = std::max(y1, y + soma_cell_h * s);
+        }
+        ox = shelf_x + shelf_w / 2 - soma_tray_x[p] - (x0 + x1) / 2;
+        oy = shelf_y + shelf_h / 2 - soma_tray_y[p] - (y0 + y1) / 2;
+    }
     canvas c(140, 140, 0);
     for (const auto& v : cells) {
-        int dx = v[0] - minx, dy = v[1] - miny;
-        float x = 44 + (dy - dx) * 57 * s, y = 4 + (dx + dy) * 33 * s + (maxl - v[2]) * 66 * s;
-        unit_cube(c, x, y, s, piece_colour[p]);
+        auto [x, y] = place(v);
+        unit_cube(c, ox + x, oy + y, s, piece_colour[p]);
     }
     return c;
 }
@@ -84,10 +105,11 @@ canvas paint_room() {
     fill_round_rect(c, 392, 140, 610, 540, 24, rgb(90, 62, 40));
     fill_round_rect(c, 404, 152, 586, 516, 18, rgb(60, 110, 80));
     add_noise(c, 404, 152, 586, 516, 10, 2503, 10.0f);
-    // a small shelf on the wall for the piece that lies apart
-    fill_round_rect(c, 252, 144, 150, 164, 14, rgb(90, 62, 40));
-    fill_round_rect(c, 260, 152, 134, 148, 10, rgb(60, 110, 80));
-    text(c, "Drop the pieces in the right order", 697, 676, 24, rgb(250, 240, 210), "serif-bold", true);
+    // a small shelf on the wall for the piece that lies apart, clear of the tray
+    fill_round_rect(c, shelf_x, shelf_y, shelf_w, shelf_h, 14, rgb(90, 62, 40));
+    fill_round_rect(c, shelf_x + shelf_frame, shelf_y + shelf_frame, shelf_w - 2 * shelf_frame,
+                    shelf_h - 2 * shelf_frame, 10, rgb(60, 110, 80));
+    text(c, "Drop the pieces in the right order", 697, 688, 24, rgb(250, 240, 210), "serif-bold", true);
     text(c, "Click the cube to empty it", 210, 80, 22, rgb(60, 50, 40), "serif-bold", true);
     lift_black(c);
     return c;

@@ -1062,7 +1062,7 @@ void scene_painter::special() {
         }
         case 10:
             // the pawns' board lies under the rock
-            board(504, 716, 620, 768, 8, 2, rgb(230, 220, 190), rgb(120, 80, 50));
+            board(504, 716, 620, 762, 8, 2, rgb(230, 220, 190), rgb(120, 80, 50));   // its frame above the screen's foot
             break;
         case 12:
             // a grotto in the bank, where a glow appears once the cube is built

@@ -130,7 +130,7 @@ void make_words_sign() {
         float x = 14 + k * 29;
         fill_round_rect(c, x, 20, 26, 32, 4, rgb(250, 236, 196));
         rect_outline(c, x, 20, 26, 32, 1, rgb(140, 100, 60));
-        text(c, letters[k], x + 13, 22, 24, rgb(60, 40, 30), "serif-bold", true);
+        text(c, letters[k], x + 13, 24, 20, rgb(60, 40, 30), "serif-bold", true);   // the W too fits its tile
     }
     save_png(c, "hotspot/words.png");
 }

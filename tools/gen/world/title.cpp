@@ -25,7 +25,8 @@ canvas title_word(const std::string& s, int w, int h, int size, const std::strin
 
 GEN_MODULE(title) {
     save_png(title_word("Quillora", 568, 130, 104, "serif-bold", rgb(255, 236, 170)), "images/title/quillora.png");
-    save_png(title_word("Fernhaven", 420, 100, 70, "serif-bold", rgb(190, 240, 200)), "images/title/fernhaven.png");
+    // 66 pixels: at 70 the last letter's rim ran off the picture
+    save_png(title_word("Fernhaven", 420, 100, 66, "serif-bold", rgb(190, 240, 200)), "images/title/fernhaven.png");
 
     // The six characters where the choice expects them, each with its name.
     canvas icons(1024, 768, 0);
