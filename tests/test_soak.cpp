@@ -402,7 +402,7 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
                 pick_after_restart = 0;
                 std::string keep = harness_dir();
                 harness_start_in(keep);
-                progress_reset_values();
+                progress_reset_state();
                 harness_set_refill(refill);
                 watch = dead_end_watch{};
                 program = "icons";

@@ -74,7 +74,7 @@ protected:
         scene = previous_scene = 0;
         game_name = puzzle_name = "";
         game_index = 0;
-        progress_reset_values();
+        progress_reset_state();
         scenes_visited().clear();
         progress_go_to_scene = record_go_to_scene;
     }
