@@ -89,7 +89,7 @@ protected:
     std::string progress_file() const { return folder + "Tester.txt"; }
 
     void solve(const std::string& name) {
-        for (int i = 1; i <= 16; i++)
+        for (int i = 1; i <= world_puzzles; i++)
             if (puzzles[i].name == name) puzzles[i].solved = 1;
     }
 };
