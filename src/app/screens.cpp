@@ -1,28 +1,24 @@
 // The start-up wiring: every list of screens the game keeps is filled here
 // from the rows of app/rows.cpp, the one place that names a screen.
 //
-// How a new puzzle, game or reward joins (nothing else names it):
-//  1. Its own files: src/puzzles/, src/games/ or src/rewards/<name>.h and
-//     .cpp, shaped like games/nim2d.h, with its <name>_frame and, if it keeps
-//     state, <name>_reset_state; its authored text, if any, in data/.
-//  2. Its row in app_rows (src/app/rows.cpp), with its header included there:
-//     its name, its frame, and where it has them its puzzle book rule
-//     (loaded, load, solved, reset), its saver, its state resets, its start,
-//     its keys, the walk question it answers; a reward also its game, music,
-//     caption (and its frame wrapped in with_caption<> when the main loop
-//     draws the caption). A puzzle, game or reward counted in the world
-//     tables (shell/world_data.h: world_games, world_puzzles) is counted
-//     there too; the static_asserts under the rows say where they disagree.
-//     A reward's caption line goes in data/text/music.txt in the rows' order
-//     of the games (tests/test_app.cpp checks it); a puzzle or game also
-//     takes its place in the world tables (shell/world_data_tables.cpp) and,
-//     with a save file or a book rule, the lower layers' named rows
-//     (progress_savers, puzzle_book_rules, game_rules_table).
-//  3. Its generator module, tools/gen/<area>/<name>.cpp, for its pictures
-//     (a reward's music: its row of tools/gen/rewards/reward_music.cpp).
-//  4. Its test, tests/test_<name>.cpp (its solver in tests/solve/ for a
-//     puzzle or game). The frames, the benchmark, the soak and the
-//     playthrough read the rows and take it in by themselves.
+// How a new screen joins (a reward here; nothing else names it):
+//  1. Its own files: src/rewards/<name>.h and .cpp (shaped like
+//     games/nim2d.h) with <name>_frame and <name>_reset_state; its authored
+//     text in data/ (a reward: its caption line in data/text/music.txt, at
+//     its game's place in the game rows).
+//  2. Its row in app_rows (src/app/rows.cpp, its header included there):
+//     name, frame, state resets and what it has of a book rule, saver,
+//     start, keys, walk question; a reward its game, music and caption.
+//  3. Its generator module, tools/gen/<area>/<name>.cpp (a reward's also
+//     composes its music with reward_music).
+//  4. Its test, tests/test_<name>.cpp. The dispatch, the hooks, the reward
+//     table, the frames, the benchmark, the soak and the playthrough take
+//     it from the row.
+// A new puzzle or game also takes its rows in the world's own data: the
+// world tables (shell/world_data_tables.cpp, counted by world_puzzles and
+// world_games, which the static_asserts under the rows check), its
+// puzzle_book_rules or game_rules_table row, and progress_savers for a save
+// file; its solver goes in tests/solve/.
 #include "app/app.h"
 #include "app/rows.h"
 
