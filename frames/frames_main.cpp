@@ -47,6 +47,7 @@
 #include "world/pages.h"
 #include "world/puzzle_book.h"
 #include "world/scene_walk.h"
+#include "rewards/reward.h"
 #include "world/title.h"
 
 extern char** environ;
@@ -281,9 +282,12 @@ void dice_badge_arrows(const char*, int) {
     flip(0);
 }
 
-// One row a screen: the PNG's name, the way in and its two arguments.
+// One row a screen: the PNG's name; the screen it shows (a `program` name,
+// "game:NAME" or "puzzle:NAME"; "" for a picture that is no screen); the way
+// in and its two arguments.
 struct frame_row {
     const char* name;
+    const char* shows;
     void (*show)(const char* what, int n);
     const char* what;
     int n;
@@ -291,89 +295,89 @@ struct frame_row {
 
 const frame_row frame_rows[] = {
     // the screens of the shell and the world
-    {"title", screen, "title", 150},
-    {"icons", screen, "icons", 160},
-    {"scene_33", scene_at, "", 33},
-    {"scene_40", scene_at, "", 40},
-    {"anim_rock_51", rock_anim, "", 60},
-    {"menu_lit", menu_lit, "", 0},
-    {"menu_comic", menu_comic, "", 24},
-    {"options", from_menu, "", 2},
-    {"credits", from_menu, "", 8},
-    {"game_book", books, "game_book", 0},
-    {"puzzle_book", books, "puzzle_book", 0},
-    {"how_to_play_chess", book_page, "how_to_play:chess", 0},
-    {"how_to_win_bs", book_page, "how_to_win:bs", 0},
-    {"how_to_win_nim2d", book_page, "how_to_win:nim2d", 0},
-    {"puzzle_notes_swap", book_page, "puzzle_notes:swap", 0},
-    {"puzzle_notes_lights", book_page, "puzzle_notes:lights", 0},
-    {"intro1", intro, "", 1},
-    {"intro2", intro, "", 2},
-    {"intro3", intro, "", 3},
-    {"intro4", intro, "", 4},
-    {"tute_bs_1", tute_page, "bs:how_to_win", 1},
-    {"tute_bs_4", tute_page, "bs:how_to_win", 4},
-    {"tute_bs_8", tute_page, "bs:how_to_win", 8},
-    {"tute_draughts_1", tute_page, "draughts:how_to_play", 1},
-    {"tute_draughts_5", tute_page, "draughts:how_to_play", 5},
-    {"dice_badge_arrows", dice_badge_arrows, "", 0},
-    {"crossfade_chess", crossfade_half, "chess_crossfade", 20},
-    {"crossfade_fn", crossfade_half, "fn_crossfade", 100},
-    {"crossfade_alpha", crossfade_half, "alpha_crossfade", 100},
-    {"crossfade_green_door", crossfade_half, "green_door_crossfade", 200},
-    {"movie_chess_walk", chess_movie, "", 8},
+    {"title", "title", screen, "title", 150},
+    {"icons", "icons", screen, "icons", 160},
+    {"scene_33", "scene", scene_at, "", 33},
+    {"scene_40", "scene", scene_at, "", 40},
+    {"anim_rock_51", "anim", rock_anim, "", 60},
+    {"menu_lit", "menu", menu_lit, "", 0},
+    {"menu_comic", "menu", menu_comic, "", 24},
+    {"options", "options", from_menu, "", 2},
+    {"credits", "credits", from_menu, "", 8},
+    {"game_book", "game_book", books, "game_book", 0},
+    {"puzzle_book", "puzzle_book", books, "puzzle_book", 0},
+    {"how_to_play_chess", "how_to_play", book_page, "how_to_play:chess", 0},
+    {"how_to_win_bs", "how_to_win", book_page, "how_to_win:bs", 0},
+    {"how_to_win_nim2d", "how_to_win", book_page, "how_to_win:nim2d", 0},
+    {"puzzle_notes_swap", "puzzle_notes", book_page, "puzzle_notes:swap", 0},
+    {"puzzle_notes_lights", "puzzle_notes", book_page, "puzzle_notes:lights", 0},
+    {"intro1", "intro", intro, "", 1},
+    {"intro2", "intro", intro, "", 2},
+    {"intro3", "intro", intro, "", 3},
+    {"intro4", "intro", intro, "", 4},
+    {"tute_bs_1", "tute", tute_page, "bs:how_to_win", 1},
+    {"tute_bs_4", "tute", tute_page, "bs:how_to_win", 4},
+    {"tute_bs_8", "tute", tute_page, "bs:how_to_win", 8},
+    {"tute_draughts_1", "tute", tute_page, "draughts:how_to_play", 1},
+    {"tute_draughts_5", "tute", tute_page, "draughts:how_to_play", 5},
+    {"dice_badge_arrows", "", dice_badge_arrows, "", 0},
+    {"crossfade_chess", "chess_crossfade", crossfade_half, "chess_crossfade", 20},
+    {"crossfade_fn", "fn_crossfade", crossfade_half, "fn_crossfade", 100},
+    {"crossfade_alpha", "alpha_crossfade", crossfade_half, "alpha_crossfade", 100},
+    {"crossfade_green_door", "green_door_crossfade", crossfade_half, "green_door_crossfade", 200},
+    {"movie_chess_walk", "chess_movie", chess_movie, "", 8},
     // the puzzles
-    {"oct", puzzle, "oct", 3},
-    {"queens", puzzle, "queens", 3},
-    {"hexagon2", puzzle, "hexagon2", 3},
-    {"cubes", puzzle, "cubes", 3},
-    {"sums", puzzle, "sums", 3},
-    {"lights", puzzle, "lights", 3},
-    {"colours", puzzle, "colours", 3},
-    {"pairs", puzzle, "pairs", 3},
-    {"words", puzzle, "words", 3},
-    {"swap", puzzle, "swap", 3},
-    {"soma", puzzle, "soma", 3},
-    {"hidden", puzzle, "hidden", 3},
-    {"coins", puzzle, "coins", 3},
-    {"code", puzzle, "code", 3},
-    {"tunes", puzzle, "tunes", 3},
-    {"seq", puzzle, "seq", 3},
+    {"oct", "puzzle:oct", puzzle, "oct", 3},
+    {"queens", "puzzle:queens", puzzle, "queens", 3},
+    {"hexagon2", "puzzle:hexagon2", puzzle, "hexagon2", 3},
+    {"cubes", "puzzle:cubes", puzzle, "cubes", 3},
+    {"sums", "puzzle:sums", puzzle, "sums", 3},
+    {"lights", "puzzle:lights", puzzle, "lights", 3},
+    {"colours", "puzzle:colours", puzzle, "colours", 3},
+    {"pairs", "puzzle:pairs", puzzle, "pairs", 3},
+    {"words", "puzzle:words", puzzle, "words", 3},
+    {"swap", "puzzle:swap", puzzle, "swap", 3},
+    {"soma", "puzzle:soma", puzzle, "soma", 3},
+    {"hidden", "puzzle:hidden", puzzle, "hidden", 3},
+    {"coins", "puzzle:coins", puzzle, "coins", 3},
+    {"code", "puzzle:code", puzzle, "code", 3},
+    {"tunes", "puzzle:tunes", puzzle, "tunes", 3},
+    {"seq", "puzzle:seq", puzzle, "seq", 3},
     // the games
-    {"nim2d", game, "nim2d", 3},
-    {"nim3d", game, "nim3d", 3},
-    {"cans", game, "cans", 3},
-    {"senet", game, "senet", 3},
-    {"bs", game, "bs", 3},
-    {"fn", game, "fn", 3},
-    {"chess", game, "chess", 3},
-    {"boxes", game, "boxes", 30},
-    {"xox", game, "xox", 3},
-    {"alpha", game, "alpha", 3},
-    {"dom", game, "dom", 3},
-    {"draughts", game, "draughts", 3},
-    {"mancala", game, "mancala", 3},
-    {"cards", game, "cards", 3},
-    {"pawns", game, "pawns", 3},
-    {"links", game, "links", 3},
-    {"xox_tune", xox_tune, "", 3},
+    {"nim2d", "game:nim2d", game, "nim2d", 3},
+    {"nim3d", "game:nim3d", game, "nim3d", 3},
+    {"cans", "game:cans", game, "cans", 3},
+    {"senet", "game:senet", game, "senet", 3},
+    {"bs", "game:bs", game, "bs", 3},
+    {"fn", "game:fn", game, "fn", 3},
+    {"chess", "game:chess", game, "chess", 3},
+    {"boxes", "game:boxes", game, "boxes", 30},
+    {"xox", "game:xox", game, "xox", 3},
+    {"alpha", "game:alpha", game, "alpha", 3},
+    {"dom", "game:dom", game, "dom", 3},
+    {"draughts", "game:draughts", game, "draughts", 3},
+    {"mancala", "game:mancala", game, "mancala", 3},
+    {"cards", "game:cards", game, "cards", 3},
+    {"pawns", "game:pawns", game, "pawns", 3},
+    {"links", "game:links", game, "links", 3},
+    {"xox_tune", "xox_tune", xox_tune, "", 3},
     // the rewards, each started from its gold frame
-    {"movie_nim2d", reward, "nim2d", 40},
-    {"movie_nim3d", reward, "nim3d", 40},
-    {"kaleid", reward, "cans", 200},
-    {"pursuit", reward, "senet", 60},
-    {"swirl", reward, "bs", 40},
-    {"hg", reward, "fn", 60},
-    {"shower", reward, "chess", 40},
-    {"movie_boxes", reward, "boxes", 40},
-    {"tiler", reward, "xox", 40},
-    {"oval", reward, "alpha", 40},
-    {"batik", reward, "dom", 120},
-    {"mandel", reward, "draughts", 300},
-    {"mancala_magic", reward, "mancala", 150},
-    {"pattern", reward, "cards", 20},
-    {"oval2", reward, "pawns", 40},
-    {"sier", reward, "links", 10},
+    {"movie_nim2d", "movie", reward, "nim2d", 40},
+    {"movie_nim3d", "movie", reward, "nim3d", 40},
+    {"kaleid", "kaleid", reward, "cans", 200},
+    {"pursuit", "pursuit", reward, "senet", 60},
+    {"swirl", "swirl", reward, "bs", 40},
+    {"hg", "hg", reward, "fn", 60},
+    {"shower", "shower", reward, "chess", 40},
+    {"movie_boxes", "movie", reward, "boxes", 40},
+    {"tiler", "tiler", reward, "xox", 40},
+    {"oval", "oval", reward, "alpha", 40},
+    {"batik", "batik", reward, "dom", 120},
+    {"mandel", "mandel", reward, "draughts", 300},
+    {"mancala_magic", "mancala_magic", reward, "mancala", 150},
+    {"pattern", "pattern", reward, "cards", 20},
+    {"oval2", "oval2", reward, "pawns", 40},
+    {"sier", "sier", reward, "links", 10},
 };
 
 // ---------------------------------------------------------------- running a row
@@ -391,6 +395,7 @@ void as_a_player() {
     player_icon.y1 = display_height() - h - 10;
     player_icon.y2 = player_icon.y1 + h;
     option_sound = 0;
+    pointer_on = 1;   // as the character choice leaves it
     // The title's first pass loads the background of the books, pages and menu.
     title_bgd_img = load_picture(data_dir + "images/title/bgd.png", 0);
 }
@@ -405,8 +410,18 @@ void paint_over_everything() {
     set_clear_color(0, 0, 0);
 }
 
-// Answers 0 when the program ended inside the row.
-int run_row(const frame_row& row, int poisoned) {
+// The screen that runs now, named as the rows name it.
+std::string screen_now() {
+    if (program == "game") return "game:" + game_name;
+    if (program == "puzzle") return "puzzle:" + puzzle_name;
+    return program;
+}
+
+enum row_result { ROW_ENDED, ROW_SHOWN, ROW_ELSEWHERE };
+
+// Runs a row from a fresh start. ROW_ELSEWHERE: the frame is of another
+// screen than the row's (a load that went to another screen, say).
+row_result run_row(const frame_row& row, int poisoned) {
     platform_use_virtual_clock(1);
     platform_advance_clock(row_start_ms - millisecs());
     harness_start();
@@ -416,9 +431,48 @@ int run_row(const frame_row& row, int poisoned) {
         row.show(row.what, row.n);
     } catch (const program_ended& e) {
         std::fprintf(stderr, "%s: the program ended (%d)\n", row.name, e.code);
-        return 0;
+        return ROW_ENDED;
     }
-    return 1;
+    if (row.shows[0] && screen_now() != row.shows) {
+        std::fprintf(stderr, "%s: the frame shows %s, not %s\n", row.name, screen_now().c_str(), row.shows);
+        return ROW_ELSEWHERE;
+    }
+    return ROW_SHOWN;
+}
+
+// Screens of the dispatch, games, puzzles and rewards that no row shows, and
+// names used twice. Needs the world tables (after a start).
+int rows_missing() {
+    std::set<std::string> shown, names;
+    int bad = 0;
+    for (const frame_row& row : frame_rows) {
+        shown.insert(row.shows);
+        if (!names.insert(row.name).second) {
+            std::fprintf(stderr, "%s: two rows have this name\n", row.name);
+            bad++;
+        }
+    }
+    std::vector<std::string> want;
+    for (const screen_row* r = screen_table; r && r->name; r++)
+        if (std::strcmp(r->name, "game") && std::strcmp(r->name, "puzzle")) want.push_back(r->name);
+    for (int i = 1; i < max_games; i++)
+        if (!games[i].name.empty()) want.push_back("game:" + games[i].name);
+    for (int i = 1; i < max_puzzles; i++)
+        if (!puzzles[i].name.empty()) want.push_back("puzzle:" + puzzles[i].name);
+    for (const std::string& w : want)
+        if (!shown.count(w)) {
+            std::fprintf(stderr, "%s: no row shows this screen\n", w.c_str());
+            bad++;
+        }
+    for (int i = 1; i <= reward_count; i++) {
+        int has = 0;
+        for (const frame_row& row : frame_rows) has |= row.show == reward && reward_table[i].game == row.what;
+        if (!has) {
+            std::fprintf(stderr, "reward of %s: no row starts it\n", reward_table[i].game.c_str());
+            bad++;
+        }
+    }
+    return bad;
 }
 
 // Distinct colours of the frame, counted on a coarse grid.
@@ -563,10 +617,12 @@ int main(int argc, char** argv) {
     for (const frame_row& row : frame_rows) {
         if (!only.empty() && only != row.name) continue;
         if (check) pool.top_up();
-        if (!run_row(row, check)) {
+        row_result got = run_row(row, check);
+        if (got == ROW_ENDED) {
             failed++;
             continue;
         }
+        if (check && got == ROW_ELSEWHERE) failed++;
         harness_shot(out + "/" + row.name + ".png");
         written++;
         int colours = colours_in_frame();
@@ -575,6 +631,7 @@ int main(int argc, char** argv) {
             failed++;
         }
     }
+    if (check && only.empty()) failed += rows_missing();
     if (check) {
         pool.finish();
         for (const alone_run& r : pool.runs) {
