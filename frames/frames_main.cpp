@@ -10,12 +10,19 @@
 // (the game book opens the games and the rewards, the puzzle book or the
 // walk the puzzles, the menu its pages) and lets it finish loading.
 //
-// With --check it fails when a frame is blank or nearly so (fewer than a
-// handful of colours), and when a frame is not what the same row draws alone
-// in a fresh program (--only NAME, run as a child process): in the full run
-// every row starts over a magenta screen, so a screen that leaves part of the
-// screen to what was there before, or that depends on what an earlier row
-// left, differs from its run alone. The rows alone are written to DIR/alone/.
+// With --check it fails when
+//  - a frame is blank or nearly so (fewer than a handful of colours);
+//  - a frame is not of its row's screen (a load that went on to another
+//    screen: a game opened while its scene's puzzle is unsolved);
+//  - a frame is not what the same row draws alone in a fresh program
+//    (--only NAME, run as a child process; those frames go to DIR/alone/).
+//    In the full run every row starts over a magenta screen, so a screen
+//    that leaves part of the frame to what was there before, or that
+//    depends on state an earlier row left, differs from its run alone. The
+//    clock and the random seed are the same for every row, so the two runs
+//    are compared pixel for pixel, animations too;
+//  - a screen of the dispatch, a game, a puzzle or a reward has no row, or
+//    two rows share a name.
 //
 // A new screen joins with one row of `frame_rows`.
 #include <fcntl.h>
@@ -131,7 +138,9 @@ void xox_tune(const char*, int n) {
 }
 
 // A puzzle as the walk opens it in its own scene; one without a scene of its
-// own (or tunes, which its scene's ladder opens) from the puzzle book.
+// own (or tunes, which its scene's ladder opens) from the puzzle book. Then
+// passes until it has loaded (as its book rule tests it; lights has an
+// intro first), and n more.
 void puzzle(const char* what, int n) {
     int k = puzzle_row_of(what);
     puzzles[k].found = 1;
@@ -146,6 +155,8 @@ void puzzle(const char* what, int n) {
         harness_settle();
     }
     harness_move(620, 420);
+    const puzzle_book_rule_type* rule = puzzle_book_rule(what);
+    for (int i = 0; i < 1000 && rule && rule->loaded && !rule->loaded(); i++) harness_pass(1);
     harness_pass(n);
 }
 
@@ -327,9 +338,9 @@ const frame_row frame_rows[] = {
     {"crossfade_green_door", "green_door_crossfade", crossfade_half, "green_door_crossfade", 200},
     {"movie_chess_walk", "chess_movie", chess_movie, "", 8},
     // the puzzles
-    {"oct", "puzzle:oct", puzzle, "oct", 3},
+    {"oct", "puzzle:oct", puzzle, "oct", 205},   // after the pieces' flight
     {"queens", "puzzle:queens", puzzle, "queens", 3},
-    {"hexagon2", "puzzle:hexagon2", puzzle, "hexagon2", 3},
+    {"hexagon2", "puzzle:hexagon2", puzzle, "hexagon2", 205},
     {"cubes", "puzzle:cubes", puzzle, "cubes", 3},
     {"sums", "puzzle:sums", puzzle, "sums", 3},
     {"lights", "puzzle:lights", puzzle, "lights", 3},
