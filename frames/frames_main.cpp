@@ -24,7 +24,10 @@
 //  - a screen of the dispatch, a game, a puzzle or a reward has no row, or
 //    two rows share a name.
 //
-// A new screen joins with one row of `frame_rows`.
+// The puzzles, games, tuning screens and rewards come from the game's own
+// rows (src/app/rows.h), each with the way in of its kind; a new one joins
+// there. The shell's and the world's screens, several shots of some, are the
+// rows of `shell_frame_rows` here.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -39,6 +42,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/rows.h"
 #include "games/xox_layout.h"
 #include "harness.h"
 #include "shell/dice.h"
@@ -128,9 +132,10 @@ void game(const char* what, int n) {
     harness_pass(n);
 }
 
-// The noughts-and-crosses tuning, opened from its spot on the game.
-void xox_tune(const char*, int n) {
-    game("xox", 2);
+// A game's tuning screen, opened from its spot on the game (the noughts and
+// crosses' is the one there is).
+void tuning(const char* what, int n) {
+    game(what, 2);
     harness_click((xox_spot_x1 + xox_spot_x2) / 2, (xox_spot_y1 + xox_spot_y2) / 2);
     harness_settle();
     harness_move(620, 420);
@@ -297,14 +302,14 @@ void dice_badge_arrows(const char*, int) {
 // "game:NAME" or "puzzle:NAME"; "" for a picture that is no screen); the way
 // in and its two arguments.
 struct frame_row {
-    const char* name;
-    const char* shows;
+    std::string name;
+    std::string shows;
     void (*show)(const char* what, int n);
-    const char* what;
+    std::string what;
     int n;
 };
 
-const frame_row frame_rows[] = {
+const frame_row shell_frame_rows[] = {
     // the screens of the shell and the world
     {"title", "title", screen, "title", 150},
     {"icons", "icons", screen, "icons", 160},
@@ -337,59 +342,31 @@ const frame_row frame_rows[] = {
     {"crossfade_alpha", "alpha_crossfade", crossfade_half, "alpha_crossfade", 100},
     {"crossfade_green_door", "green_door_crossfade", crossfade_half, "green_door_crossfade", 200},
     {"movie_chess_walk", "chess_movie", chess_movie, "", 8},
-    // the puzzles
-    {"oct", "puzzle:oct", puzzle, "oct", 205},   // after the pieces' flight
-    {"queens", "puzzle:queens", puzzle, "queens", 3},
-    {"hexagon2", "puzzle:hexagon2", puzzle, "hexagon2", 205},
-    {"cubes", "puzzle:cubes", puzzle, "cubes", 3},
-    {"sums", "puzzle:sums", puzzle, "sums", 3},
-    {"lights", "puzzle:lights", puzzle, "lights", 3},
-    {"colours", "puzzle:colours", puzzle, "colours", 3},
-    {"pairs", "puzzle:pairs", puzzle, "pairs", 3},
-    {"words", "puzzle:words", puzzle, "words", 3},
-    {"swap", "puzzle:swap", puzzle, "swap", 3},
-    {"soma", "puzzle:soma", puzzle, "soma", 3},
-    {"hidden", "puzzle:hidden", puzzle, "hidden", 3},
-    {"coins", "puzzle:coins", puzzle, "coins", 3},
-    {"code", "puzzle:code", puzzle, "code", 3},
-    {"tunes", "puzzle:tunes", puzzle, "tunes", 3},
-    {"seq", "puzzle:seq", puzzle, "seq", 3},
-    // the games
-    {"nim2d", "game:nim2d", game, "nim2d", 3},
-    {"nim3d", "game:nim3d", game, "nim3d", 3},
-    {"cans", "game:cans", game, "cans", 3},
-    {"senet", "game:senet", game, "senet", 3},
-    {"bs", "game:bs", game, "bs", 3},
-    {"fn", "game:fn", game, "fn", 3},
-    {"chess", "game:chess", game, "chess", 3},
-    {"boxes", "game:boxes", game, "boxes", 30},
-    {"xox", "game:xox", game, "xox", 3},
-    {"alpha", "game:alpha", game, "alpha", 3},
-    {"dom", "game:dom", game, "dom", 3},
-    {"draughts", "game:draughts", game, "draughts", 3},
-    {"mancala", "game:mancala", game, "mancala", 3},
-    {"cards", "game:cards", game, "cards", 3},
-    {"pawns", "game:pawns", game, "pawns", 3},
-    {"links", "game:links", game, "links", 3},
-    {"xox_tune", "xox_tune", xox_tune, "", 3},
-    // the rewards, each started from its gold frame
-    {"movie_nim2d", "movie", reward, "nim2d", 40},
-    {"movie_nim3d", "movie", reward, "nim3d", 40},
-    {"kaleid", "kaleid", reward, "cans", 200},
-    {"pursuit", "pursuit", reward, "senet", 60},
-    {"swirl", "swirl", reward, "bs", 40},
-    {"hg", "hg", reward, "fn", 60},
-    {"shower", "shower", reward, "chess", 40},
-    {"movie_boxes", "movie", reward, "boxes", 40},
-    {"tiler", "tiler", reward, "xox", 40},
-    {"oval", "oval", reward, "alpha", 40},
-    {"batik", "batik", reward, "dom", 120},
-    {"mandel", "mandel", reward, "draughts", 300},
-    {"mancala_magic", "mancala_magic", reward, "mancala", 150},
-    {"pattern", "pattern", reward, "cards", 20},
-    {"oval2", "oval2", reward, "pawns", 40},
-    {"sier", "sier", reward, "links", 10},
 };
+
+// The passes a row of the game's rows runs before its picture.
+int passes(const app_row* r, int kind_takes) { return r->frames_passes ? r->frames_passes : kind_takes; }
+
+// The shell's rows, then the game's: its puzzles, games and tuning screens,
+// then the rewards in the reward table's order, each from its gold frame (a
+// reward played by a shared screen is named by that screen and its game).
+std::vector<frame_row> all_frame_rows() {
+    std::vector<frame_row> rows(std::begin(shell_frame_rows), std::end(shell_frame_rows));
+    for (const app_row* r : app_rows_of(ROW_PUZZLE))
+        rows.push_back({r->name, std::string("puzzle:") + r->name, puzzle, r->name, passes(r, 3)});
+    for (const app_row* r : app_rows_of(ROW_GAME))
+        rows.push_back({r->name, std::string("game:") + r->name, game, r->name, passes(r, 3)});
+    for (const app_row* r : app_rows_of(ROW_TUNING)) rows.push_back({r->name, r->name, tuning, r->game, passes(r, 3)});
+    for (const app_row* g : app_rows_of(ROW_GAME)) {
+        const app_row* r = app_reward_of(g->name);
+        if (!r) continue;   // rows_missing reports it
+        std::string name = r->frame ? r->name : std::string(r->name) + "_" + g->name;
+        rows.push_back({name, r->name, reward, g->name, passes(r, 40)});
+    }
+    return rows;
+}
+
+const std::vector<frame_row> frame_rows = all_frame_rows();
 
 // ---------------------------------------------------------------- running a row
 
@@ -439,13 +416,14 @@ row_result run_row(const frame_row& row, int poisoned) {
     if (poisoned) paint_over_everything();
     as_a_player();
     try {
-        row.show(row.what, row.n);
+        row.show(row.what.c_str(), row.n);
     } catch (const program_ended& e) {
-        std::fprintf(stderr, "%s: the program ended (%d)\n", row.name, e.code);
+        std::fprintf(stderr, "%s: the program ended (%d)\n", row.name.c_str(), e.code);
         return ROW_ENDED;
     }
-    if (row.shows[0] && screen_now() != row.shows) {
-        std::fprintf(stderr, "%s: the frame shows %s, not %s\n", row.name, screen_now().c_str(), row.shows);
+    if (!row.shows.empty() && screen_now() != row.shows) {
+        std::fprintf(stderr, "%s: the frame shows %s, not %s\n", row.name.c_str(), screen_now().c_str(),
+                     row.shows.c_str());
         return ROW_ELSEWHERE;
     }
     return ROW_SHOWN;
@@ -459,7 +437,7 @@ int rows_missing() {
     for (const frame_row& row : frame_rows) {
         shown.insert(row.shows);
         if (!names.insert(row.name).second) {
-            std::fprintf(stderr, "%s: two rows have this name\n", row.name);
+            std::fprintf(stderr, "%s: two rows have this name\n", row.name.c_str());
             bad++;
         }
     }
@@ -603,7 +581,7 @@ int main(int argc, char** argv) {
         else if (a == "--check")
             check = 1;
         else if (a == "--list") {
-            for (const frame_row& row : frame_rows) std::printf("%s\n", row.name);
+            for (const frame_row& row : frame_rows) std::printf("%s\n", row.name.c_str());
             return 0;
         } else {
             std::fprintf(stderr, "usage: quillora-frames [--out DIR] [--only NAME] [--check] [--list]\n");
@@ -638,7 +616,7 @@ int main(int argc, char** argv) {
         written++;
         int colours = colours_in_frame();
         if (check && colours < 8) {
-            std::fprintf(stderr, "%s: only %d colours: nothing is drawn\n", row.name, colours);
+            std::fprintf(stderr, "%s: only %d colours: nothing is drawn\n", row.name.c_str(), colours);
             failed++;
         }
     }

@@ -49,6 +49,12 @@ struct app_row {
     const char* music = nullptr;               // a reward: "music/" + music + ".ogg"
     const char* caption = nullptr;             // a reward: its title, which opens its line of text/music.txt
     int caption_black = 0;                     // a reward: its caption is drawn black
+    // The tools: passes the frames run it before its picture (0: as many as
+    // its kind takes), and what the benchmark adds to its row's name and
+    // holds every pass.
+    int frames_passes = 0;
+    const char* bench_note = nullptr;
+    void (*bench_pass)() = nullptr;
 };
 
 // Every row, in the dispatch order of the screens; the puzzles, the games and
