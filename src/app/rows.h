@@ -57,9 +57,10 @@ struct app_row {
     void (*bench_pass)() = nullptr;
 };
 
-// Every row, in the dispatch order of the screens; the puzzles, the games and
-// the rewards each keep their own order among themselves (the puzzle and game
-// tables', and the reward table's, which is the games' order).
+// Every row, in the dispatch order of the screens (the rewards with a frame of
+// their own among them); the puzzle rows in the puzzle table's order, the game
+// rows in the game table's, which is also the reward table's: its row i is the
+// reward of the i-th game row, whatever the order of the reward rows.
 extern const app_row app_rows[];
 extern const int app_row_count;
 
