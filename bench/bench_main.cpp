@@ -36,9 +36,8 @@
 #include "games/senet.h"
 #include "chess_positions.h"
 #include "games/cards_play.h"
+#include "app/rows.h"
 #include "harness.h"
-#include "puzzles/hexagon2.h"
-#include "puzzles/oct.h"
 #include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
@@ -130,7 +129,7 @@ double fn_slowest_wizard_ms(int games) {
 }
 
 struct screen_case {
-    const char* name;
+    std::string name;
     std::function<void()> setup;
     std::function<void()> every_pass;   // keeps the screen on (for screens that hand over)
 };
@@ -164,73 +163,23 @@ int main(int argc, char** argv) {
     stats floor = measure(passes, false, floor_pass);
     rows.push_back({"floor (one full-screen picture)", "idle", floor.median, floor.worst});
 
-    const screen_case screens[] = {
+    // The shell's and the world's screens, then the game's rows: every
+    // puzzle, game, tuning screen and reward (started as the game book starts it).
+    std::vector<screen_case> screens = {
         {"title", [] { program = "title"; }, nullptr},
         {"icons", [] { program = "icons"; }, nullptr},
         {"scene 2", [] { program = "scene"; go_to_scene(2); }, nullptr},
         {"scene 40", [] { program = "scene"; go_to_scene(40); }, nullptr},
         {"scene 78", [] { program = "scene"; go_to_scene(78); }, nullptr},
-        {"puzzle lights", [] { program = "puzzle"; puzzle_name = "lights"; }, nullptr},
-        {"puzzle swap", [] { program = "puzzle"; puzzle_name = "swap"; }, nullptr},
-        {"puzzle coins", [] { program = "puzzle"; puzzle_name = "coins"; }, nullptr},
-        {"puzzle code", [] { program = "puzzle"; puzzle_name = "code"; }, nullptr},
-        {"puzzle seq", [] { program = "puzzle"; puzzle_name = "seq"; }, nullptr},
-        {"puzzle soma", [] { program = "puzzle"; puzzle_name = "soma"; }, nullptr},
-        {"puzzle cubes", [] { program = "puzzle"; puzzle_name = "cubes"; }, nullptr},
-        {"puzzle oct (after its flight)", [] { program = "puzzle"; puzzle_name = "oct"; },
-         [] { oct_jigsaw.shattering = 0; }},
-        {"puzzle queens", [] { program = "puzzle"; puzzle_name = "queens"; }, nullptr},
-        {"puzzle hexagon2 (a piece held)", [] { program = "puzzle"; puzzle_name = "hexagon2"; },
-         [] {
-             hexagon2_jigsaw.shattering = 0;
-             if (hexagon2_jigsaw.drag_piece == 0) hexagon2_jigsaw.drag_piece = 3;
-         }},
-        {"puzzle colours", [] { program = "puzzle"; puzzle_name = "colours"; }, nullptr},
-        {"puzzle pairs", [] { program = "puzzle"; puzzle_name = "pairs"; }, nullptr},
-        {"puzzle tunes", [] { program = "puzzle"; puzzle_name = "tunes"; }, nullptr},
-        {"puzzle hidden", [] { program = "puzzle"; puzzle_name = "hidden"; }, nullptr},
-        {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
-        {"puzzle sums", [] { program = "puzzle"; puzzle_name = "sums"; }, nullptr},
-        {"game fn", [] { program = "game"; game_name = "fn"; }, nullptr},
-        {"puzzle words", [] { program = "puzzle"; puzzle_name = "words"; }, nullptr},
-        {"game alpha", [] { program = "game"; game_name = "alpha"; }, nullptr},
-        {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
-        {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
-        {"game senet", [] { program = "game"; game_name = "senet"; }, nullptr},
-        {"game bs", [] { program = "game"; game_name = "bs"; }, nullptr},
-        {"game chess", [] { program = "game"; game_name = "chess"; }, nullptr},
-        {"game cards", [] { program = "game"; game_name = "cards"; }, nullptr},
-        {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
-        {"game dom", [] { program = "game"; game_name = "dom"; }, nullptr},
-        {"game mancala", [] { program = "game"; game_name = "mancala"; }, nullptr},
-        {"game draughts", [] { program = "game"; game_name = "draughts"; }, nullptr},
-        {"game pawns", [] { program = "game"; game_name = "pawns"; }, nullptr},
-        {"game links", [] { program = "game"; game_name = "links"; }, nullptr},
-        {"game xox", [] { program = "game"; game_name = "xox"; }, nullptr},
-        {"xox tuning", [] { program = "xox_tune"; game_name = "xox"; }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
         {"options", [] { program = "options"; }, nullptr},
         {"credits", [] { program = "credits"; }, nullptr},
-        {"rules page", [] { program = "how_to_play"; game_name = "nim2d"; }, nullptr},
+        {"rules page", [] { program = "how_to_play"; game_name = games[1].name; }, nullptr},
         {"story page", [] { program = "intro"; }, nullptr},
         {"tutorial", [] { program = "tute"; game_name = "bs"; }, nullptr},
-        {"kaleidoscope", [] { game_name = "cans"; reward_return_program = "scene"; program = "kaleid"; }, nullptr},
-        {"movie nim2d", [] { game_name = "nim2d"; reward_return_program = "game"; program = "movie"; }, nullptr},
         {"green door crossfade", [] { program = "green_door_crossfade"; }, nullptr},
-        {"reward batik", [] { game_name = "dom"; reward_return_program = "scene"; program = "batik"; }, nullptr},
-        {"reward mancala_magic", [] { game_name = "mancala"; reward_return_program = "scene"; program = "mancala_magic"; }, nullptr},
-        {"reward mandel", [] { game_name = "draughts"; reward_return_program = "scene"; program = "mandel"; }, nullptr},
-        {"reward pattern (apart from its wait)", [] { game_name = "cards"; reward_return_program = "scene"; program = "pattern"; }, nullptr},
-        {"reward oval2", [] { game_name = "pawns"; reward_return_program = "scene"; program = "oval2"; }, nullptr},
-        {"reward sier", [] { game_name = "links"; reward_return_program = "scene"; program = "sier"; }, nullptr},
-        {"reward hg", [] { game_name = "fn"; reward_return_program = "scene"; start_reward(); }, nullptr},
-        {"reward swirl", [] { game_name = "bs"; reward_return_program = "scene"; start_reward(); }, nullptr},
-        {"reward tiler", [] { game_name = "xox"; reward_return_program = "scene"; start_reward(); }, nullptr},
-        {"reward shower", [] { game_name = "chess"; reward_return_program = "scene"; start_reward(); }, nullptr},
-        {"reward oval", [] { game_name = "alpha"; reward_return_program = "scene"; start_reward(); }, nullptr},
-        {"reward pursuit (a step presents once per line)", [] { game_name = "senet"; reward_return_program = "scene"; start_reward(); }, nullptr},
         {"puzzle notes", [] { program = "puzzle_notes"; puzzle_name = "swap"; }, nullptr},
         {"hints page", [] { program = "how_to_win"; game_name = "bs"; }, nullptr},
         {"rock animation", [] {
@@ -246,8 +195,39 @@ int main(int argc, char** argv) {
         {"fn crossfade", [] { fn_crossfading = 0; program = "fn_crossfade"; }, nullptr},
         {"alpha crossfade", [] { alpha_crossfading = 0; program = "alpha_crossfade"; }, nullptr},
     };
+    auto labelled = [](std::string label, const app_row* r) {
+        return r->bench_note ? label + " (" + r->bench_note + ")" : label;
+    };
+    for (const app_row* r : app_rows_of(ROW_PUZZLE)) {
+        std::string name = r->name;
+        screens.push_back({labelled("puzzle " + name, r), [name] { program = "puzzle"; puzzle_name = name; },
+                           r->bench_pass});
+    }
+    for (const app_row* r : app_rows_of(ROW_GAME)) {
+        std::string name = r->name;
+        screens.push_back({labelled("game " + name, r), [name] { program = "game"; game_name = name; },
+                           r->bench_pass});
+    }
+    for (const app_row* r : app_rows_of(ROW_TUNING)) {
+        std::string name = r->name, game = r->game;
+        screens.push_back({labelled(game + " tuning", r), [name, game] { program = name; game_name = game; },
+                           r->bench_pass});
+    }
+    for (const app_row* g : app_rows_of(ROW_GAME)) {
+        const app_row* r = app_reward_of(g->name);
+        if (!r) continue;
+        std::string game = g->name;
+        std::string label = r->frame ? std::string("reward ") + r->name : std::string(r->name) + " " + game;
+        screens.push_back({labelled(label, r),
+                           [game] {
+                               game_name = game;
+                               reward_return_program = "scene";
+                               start_reward();
+                           },
+                           r->bench_pass});
+    }
     for (const screen_case& s : screens) {
-        if (!only.empty() && std::string(s.name).find(only) == std::string::npos) continue;
+        if (!only.empty() && s.name.find(only) == std::string::npos) continue;
         for (bool moving : {false, true}) {
             s.setup();
             double a = cpu_ms();

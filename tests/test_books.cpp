@@ -32,7 +32,7 @@ protected:
 };
 
 int row_of_game(const std::string& name) {
-    for (int i = 1; i <= 16; i++)
+    for (int i = 1; i <= world_games; i++)
         if (games[i].name == name) return i;
     return 0;
 }
@@ -70,7 +70,7 @@ TEST_F(books, game_book_clicks) {
         {"a click in the gap does nothing", 3, 257, 100, "game_book", "chess", ""},
     };
     for (const auto& c : cases) {
-        for (int i = 1; i <= 16; i++) games[i].state = 0;
+        for (int i = 1; i <= world_games; i++) games[i].state = 0;
         games[2].state = c.state;
         program = "game_book";
         game_name = "chess";
@@ -107,7 +107,7 @@ TEST_F(books, highest_shown_and_help_lines) {
     games[12].state = 2;
     EXPECT_EQ(game_book_highest_shown(), 12);
 
-    for (int i = 1; i <= 16; i++) games[i].state = 0;
+    for (int i = 1; i <= world_games; i++) games[i].state = 0;
     auto lines = game_book_help_lines();
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], "The Game Book");
@@ -139,7 +139,7 @@ void f_load() { load_calls++; }
 void f_reset() { reset_calls++; }
 
 TEST_F(books, puzzle_book_reset_rules) {
-    for (int n = 1; n <= 16; n++) {
+    for (int n = 1; n <= world_puzzles; n++) {
         puzzle_book_rules[n].loaded = f_loaded;
         puzzle_book_rules[n].load = f_load;
         puzzle_book_rules[n].reset = f_reset;
@@ -171,7 +171,7 @@ TEST_F(books, puzzle_book_reset_rules) {
 }
 
 TEST_F(books, opening_a_puzzle_from_the_book) {
-    for (int n = 1; n <= 16; n++) {
+    for (int n = 1; n <= world_puzzles; n++) {
         puzzle_book_rules[n].loaded = f_loaded;
         puzzle_book_rules[n].load = f_load;
         puzzle_book_rules[n].reset = f_reset;
@@ -240,10 +240,8 @@ TEST_F(books, what_each_cell_shows) {
         {"mastered: the gold frame", 5, 3, 1, 1, "frame"},
     };
     for (const auto& c : cases) {
-        for (int i = 1; i <= 16; i++) {
-            games[i].state = 0;
-            puzzles[i].found = puzzles[i].solved = 0;
-        }
+        for (int i = 1; i <= world_games; i++) games[i].state = 0;
+        for (int i = 1; i <= world_puzzles; i++) puzzles[i].found = puzzles[i].solved = 0;
         games[c.row].state = c.state;
         int p = c.row == 5 ? 1 : 6;   // lights, sums
         puzzles[p].found = c.found;
@@ -271,9 +269,9 @@ TEST_F(books, what_each_cell_shows) {
 
     // puzzle book: the one unfound cell with 15 puzzles found, and every
     // unfound cell once 15 games are mastered
-    for (int i = 1; i <= 16; i++) games[i].state = 0;
-    for (int n = 1; n <= 15; n++) puzzles[n].found = 1;
-    puzzles[16].found = 0;
+    for (int i = 1; i <= world_games; i++) games[i].state = 0;
+    for (int n = 1; n < world_puzzles; n++) puzzles[n].found = 1;
+    puzzles[world_puzzles].found = 0;
     program = "puzzle_book";
     harness_pass(1);
     int x = puzzle_book_cell_x(16), y = puzzle_book_cell_y(16);

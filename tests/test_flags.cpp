@@ -49,7 +49,7 @@ TEST_F(flags, record_win_for_an_unknown_game_changes_nothing_but_saves) {
     game_name = "nosuch";
     game_record_win();
     EXPECT_EQ(saved(), 1);
-    for (int i = 1; i <= 16; i++) EXPECT_EQ(games[i].wins + games[i].state, 0);
+    for (int i = 1; i <= world_games; i++) EXPECT_EQ(games[i].wins + games[i].state, 0);
 }
 
 TEST_F(flags, game_mark_found_sets_the_row_and_saves_once) {

@@ -64,10 +64,8 @@ TEST_F(menu, lit_buttons) {
         {"how_to_play", 0, 0, "110001111"},
     };
     for (const auto& c : cases) {
-        for (int i = 1; i <= 16; i++) {
-            puzzles[i].found = 0;
-            games[i].state = 0;
-        }
+        for (int i = 1; i <= world_puzzles; i++) puzzles[i].found = 0;
+        for (int i = 1; i <= world_games; i++) games[i].state = 0;
         puzzles[3].found = c.puzzle_found;
         games[7].state = c.game_shown;
         return_program = c.return_program;

@@ -125,7 +125,7 @@ TEST_F(pages, authored_pages_fit_their_areas) {
     const char* kinds[3] = {"how_to_play", "how_to_win", "puzzle_notes"};
     for (int reveal = 0; reveal <= 1; reveal++)
     for (const char* kind : kinds) {
-        for (int i = 1; i <= 16; i++) {
+        for (int i = 1; i <= (std::string(kind) == "puzzle_notes" ? world_puzzles : world_games); i++) {
             std::string name = std::string(kind) == "puzzle_notes" ? puzzles[i].name : games[i].name;
             std::string path = std::string("text/") + kind + "/" + name + ".txt";
             picture* pic = load_picture(std::string("images/book/") + kind + "/" + name + ".png");

@@ -651,6 +651,24 @@ TEST(platform_pictures, pixel_buffers_read_write_and_grab) {
     EXPECT_EQ(create_pixmap(0, 5), nullptr);
 }
 
+// A buffer refilled from the back buffer holds what a new grab of its size
+// would, stale pixels and all replaced.
+TEST(platform_pictures, a_buffer_refilled_from_the_back_buffer_matches_a_new_grab) {
+    open_screen();
+    set_color(4, 5, 6);
+    draw_rect(700, 300, 3, 3);
+    pixmap* kept = create_pixmap(4, 2);
+    for (int i = 0; i < 8; i++) pixmap_pixels(kept)[i] = 0x12345678u;
+    grab_into_pixmap(kept, 699, 301);
+    pixmap* fresh = grab_pixmap(699, 301, 4, 2);
+    for (int i = 0; i < 8; i++) EXPECT_EQ(pixmap_pixels(kept)[i], pixmap_pixels(fresh)[i]) << i;
+    EXPECT_EQ(read_pixel(kept, 1, 0), 0xFF040506u);
+    grab_into_pixmap(kept, 1022, 0);   // half off the screen
+    EXPECT_EQ(read_pixel(kept, 2, 0), 0u) << "off the screen";
+    grab_into_pixmap(nullptr, 0, 0);   // no buffer: nothing happens
+    set_color(255, 255, 255);
+}
+
 // Building layers on the CPU must give the pixels the renderer gives when
 // the same pictures are drawn one by one, clipped where they leave the buffer.
 TEST(platform_pictures, blending_into_a_pixel_buffer_matches_drawing_the_picture) {

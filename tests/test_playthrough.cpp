@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/rows.h"
 #include "harness.h"
 #include "rewards/reward.h"
 #include "shell/display.h"
@@ -41,8 +42,15 @@ bool is_reward_screen(const std::string& p) {
 
 // Screens that end by themselves as time goes by.
 bool is_passing_screen(const std::string& p) {
-    return p == "anim" || p == "chess_movie" || p == "chess_crossfade" || p == "fn_crossfade" ||
-           p == "alpha_crossfade" || p == "green_door_crossfade";
+    for (const app_row* r : app_rows_of(ROW_SCREEN))
+        if (r->passes_by && p == r->name) return true;
+    return false;
+}
+
+bool is_tuning_screen(const std::string& p) {
+    for (const app_row* r : app_rows_of(ROW_TUNING))
+        if (p == r->name) return true;
+    return false;
 }
 
 // Lets queued input be taken, then time go by while a passing screen runs.
@@ -79,7 +87,7 @@ void click_hotspot_of(const std::string& name) {
 }
 
 int game_row(const std::string& name) {
-    for (int i = 1; i <= 16; i++)
+    for (int i = 1; i <= world_games; i++)
         if (games[i].name == name) return i;
     return 0;
 }
@@ -121,7 +129,7 @@ void follow() {
             } else {
                 right_click();
             }
-        } else if (is_reward_screen(program) || program == "xox_tune" || program == "menu" ||
+        } else if (is_reward_screen(program) || is_tuning_screen(program) || program == "menu" ||
                    program == "how_to_play" || program == "how_to_win" || program == "puzzle_notes") {
             right_click();
         } else {
@@ -434,10 +442,8 @@ TEST(playthrough, a_new_player_finishes_the_whole_game) {
         if (::testing::Test::HasFatalFailure()) return;
         played++;
     }
-    for (int i = 1; i <= 16; i++) {
-        EXPECT_EQ(puzzles[i].solved, 1) << puzzles[i].name;
-        EXPECT_EQ(games[i].state, 3) << games[i].name;
-    }
+    for (int i = 1; i <= world_puzzles; i++) EXPECT_EQ(puzzles[i].solved, 1) << puzzles[i].name;
+    for (int i = 1; i <= world_games; i++) EXPECT_EQ(games[i].state, 3) << games[i].name;
     // The end: back to scene 27, whose left exit the sixteen games opened.
     walk_to(27);
     ASSERT_EQ(program, "scene");
@@ -462,7 +468,7 @@ TEST(playthrough, a_new_player_finishes_the_whole_game) {
     ASSERT_EQ(lines.size(), 71u);
     EXPECT_EQ(lines[0], "1111111111111111") << "every puzzle found";
     EXPECT_EQ(lines[1], "1111111111111111") << "every puzzle solved";
-    for (int i = 1; i <= 16; i++) EXPECT_EQ(lines[2 + 2 * (i - 1)], "3") << "game " << i << " mastered";
+    for (int i = 1; i <= world_games; i++) EXPECT_EQ(lines[2 + 2 * (i - 1)], "3") << "game " << i << " mastered";
     EXPECT_EQ(lines[34], "scene");
     EXPECT_EQ(lines[35], "27");
     std::printf("playthrough: %ld moves in the walk, %ld passes\n", moves_made, harness_passes());

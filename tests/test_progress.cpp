@@ -40,7 +40,7 @@ protected:
     // A file that puts every line at a value of its own.
     std::vector<std::string> sample_lines() {
         std::vector<std::string> l = {"1010000000000001", "1000000000000001"};
-        for (int i = 1; i <= 16; i++) {
+        for (int i = 1; i <= world_games; i++) {
             l.push_back(std::to_string(i % 4));
             l.push_back(std::to_string(i % 5));
         }
@@ -123,8 +123,8 @@ TEST_F(progress, loader_re_makes_each_world_change_of_a_solved_puzzle) {
     for (auto& c : cases) {
         for (auto& other : cases) {
             SetUp();
-            std::string solved(16, '0');
-            for (int i = 1; i <= 16; i++)
+            std::string solved(world_puzzles, '0');
+            for (int i = 1; i <= world_puzzles; i++)
                 if (puzzles[i].name == c.puzzle) solved[i - 1] = '1';
             write_bytes(progress_file(), crlf({solved, solved}));
             load_progress();
@@ -214,7 +214,7 @@ TEST_F(progress, damaged_files_load_without_harm) {
         load_progress();
         EXPECT_EQ(scenes_visited(), std::vector<int>{c.scene}) << c.what;
         EXPECT_EQ(show_intro, 0) << c.what;
-        for (int i = 1; i <= 16; i++) {
+        for (int i = 1; i <= world_games; i++) {
             EXPECT_GE(games[i].state, 0) << c.what;
             EXPECT_LE(games[i].state, 3) << c.what;
             EXPECT_GE(games[i].wins, 0) << c.what;

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(rewards, start_takes_screen_and_caption_of_the_games_row) {
     std::string file;
-    for (int i = 1; i <= 16; i++) file += "caption " + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= reward_count; i++) file += "caption " + std::to_string(i) + "\r\n";
     captions(file);
     const struct {
         const char* game;
@@ -54,8 +54,8 @@ TEST_F(rewards, start_takes_screen_and_caption_of_the_games_row) {
     }
     // nim2d and nim3d share a piece; every other row has its own.
     EXPECT_EQ(reward_table[1].music, reward_table[2].music);
-    for (int i = 2; i <= 16; i++)
-        for (int j = i + 1; j <= 16; j++) EXPECT_NE(reward_table[i].music, reward_table[j].music) << i << " " << j;
+    for (int i = 2; i <= reward_count; i++)
+        for (int j = i + 1; j <= reward_count; j++) EXPECT_NE(reward_table[i].music, reward_table[j].music) << i << " " << j;
 }
 
 TEST_F(rewards, caption_beyond_the_file_or_without_it_is_empty) {

@@ -33,7 +33,7 @@ protected:
     // The mastered game's gold frame in the game book starts its reward.
     void enter_from_book(const std::string& game, const std::string& screen) {
         int row = 0;
-        for (int i = 1; i <= 16; i++) {
+        for (int i = 1; i <= world_games; i++) {
             games[i].state = games[i].name == game ? 3 : 1;
             if (games[i].name == game) row = i;
         }

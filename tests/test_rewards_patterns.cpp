@@ -280,9 +280,9 @@ TEST_F(reward_patterns, each_replays_from_the_game_book_draws_and_returns) {
         {"cards", "pattern", 12}, {"pawns", "oval2", 40},          {"links", "sier", 40},
     };
     for (const auto& c : cases) {
-        for (int i = 1; i <= 16; i++) games[i].state = games[i].name == c.game ? 3 : 1;
+        for (int i = 1; i <= world_games; i++) games[i].state = games[i].name == c.game ? 3 : 1;
         int row = 0;
-        for (int i = 1; i <= 16; i++)
+        for (int i = 1; i <= world_games; i++)
             if (games[i].name == c.game) row = i;
         ASSERT_GT(row, 0);
         program = "game_book";

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/rows.h"
 #include "harness.h"
 #include "shell/buttons.h"
 #include "shell/display.h"
@@ -132,8 +133,16 @@ void queue_input(soak_rng& r) {
 // A progress file as a player might bring one: a damaged or hand-made one
 // naming any screen, scene, game and puzzle, often a puzzle's own scene.
 std::string hand_made_progress(soak_rng& r) {
+    // "reward" stands for the rewards of the rows in turn.
     static const char* const screens[] = {"scene", "puzzle", "game", "menu", "movie", "puzzle_notes",
-                                          "how_to_play", "kaleid", "tute", "anim", "icons", "", "nothing"};
+                                          "how_to_play", "reward", "tute", "anim", "icons", "", "nothing"};
+    static int rewards_turn = 0;
+    auto any_screen = [&]() -> std::string {
+        std::string s = screens[r.range(0, int(sizeof screens / sizeof screens[0]) - 1)];
+        if (s != "reward") return s;
+        app_row_list rewards = app_rows_of(ROW_REWARD);
+        return rewards.rows[rewards_turn++ % rewards.count]->name;
+    };
     auto any_puzzle = [&]() -> std::string {
         int k = r.range(0, 2);
         return k == 0 ? "" : k == 1 ? "nothing" : puzzles[r.range(1, world_puzzles)].name;
@@ -151,13 +160,13 @@ std::string hand_made_progress(soak_rng& r) {
         if (puzzles[p].scene > 0) n = puzzles[p].scene;
     }
     std::string flags;
-    for (int i = 1; i <= 16; i++) flags += r.chance(30) ? "1" : "0";
+    for (int i = 1; i <= world_puzzles; i++) flags += r.chance(30) ? "1" : "0";
     flags[0] = '1';   // the candles solved: the file is one the game writes
     std::string s;
     for (int i = 1; i <= progress_lines; i++) {
         std::string line = "0";
         if (i <= 2) line = flags;
-        else if (i == 35) line = screens[r.range(0, int(sizeof screens / sizeof screens[0]) - 1)];
+        else if (i == 35) line = any_screen();
         else if (i == 36) line = std::to_string(n);
         else if (i == 37) line = any_game();
         else if (i == 38) line = any_puzzle();
@@ -167,10 +176,6 @@ std::string hand_made_progress(soak_rng& r) {
     }
     return s;
 }
-
-// The puzzles whose screens are built, for the jumps.
-const char* const soak_puzzles[] = {"lights", "swap",   "coins",    "code",    "seq",   "soma",  "sums",  "words",
-                                    "cubes",  "oct",    "queens",   "hexagon2", "colours", "pairs", "tunes", "hidden"};
 
 // Set by a jump: the character to pick once the program has started again.
 int pick_after_restart = 0;
@@ -198,11 +203,12 @@ void teleport(soak_rng& r) {
         return_program = "scene";
         game_name = games[games_turn++ % world_games + 1].name;
         program = "game";
-        if (game_name == "xox" && r.chance(50)) program = "xox_tune";   // as its spot opens it
+        if (const app_row* tuning = app_tuning_of(game_name.c_str()))
+            if (r.chance(50)) program = tuning->name;   // as its spot opens it
         break;
     case 3:   // a puzzle as its scene opens it
         return_program = "scene";
-        puzzle_name = soak_puzzles[puzzles_turn++ % int(sizeof soak_puzzles / sizeof soak_puzzles[0])];
+        puzzle_name = app_rows_of(ROW_PUZZLE).rows[puzzles_turn++ % world_puzzles]->name;
         program = "puzzle";
         break;
     case 4:   // the books, as the menu opens them; a game's pages while it is the game chosen
@@ -220,8 +226,7 @@ void teleport(soak_rng& r) {
             harness_click(512, 300);
             break;
         default:   // a game's rules or hints
-            static const char* const paged[] = {"draughts", "bs", "cans", "chess", "links", "xox"};
-            game_name = paged[pages_turn++ % 6];
+            game_name = app_rows_of(ROW_GAME).rows[pages_turn++ % world_games]->name;
             program = r.chance(50) ? "how_to_play" : "how_to_win";
             break;
         }
@@ -402,7 +407,7 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
                 pick_after_restart = 0;
                 std::string keep = harness_dir();
                 harness_start_in(keep);
-                progress_reset_values();
+                progress_reset_state();
                 harness_set_refill(refill);
                 watch = dead_end_watch{};
                 program = "icons";
@@ -447,10 +452,10 @@ TEST(soak, random_input_never_crashes_hangs_or_fails) {
         std::string name = row->name;
         if (name != "game" && name != "puzzle" && !seen.count(name)) missed += " [" + name + "]";
     }
-    for (int k = 1; k <= 16; k++) {
-        if (!seen.count("puzzle " + puzzles[k].name)) missed += " [puzzle " + puzzles[k].name + "]";
-        if (!seen.count("game " + games[k].name)) missed += " [game " + games[k].name + "]";
-    }
+    for (const app_row* row : app_rows_of(ROW_PUZZLE))
+        if (!seen.count(std::string("puzzle ") + row->name)) missed += std::string(" [puzzle ") + row->name + "]";
+    for (const app_row* row : app_rows_of(ROW_GAME))
+        if (!seen.count(std::string("game ") + row->name)) missed += std::string(" [game ") + row->name + "]";
     std::printf("soak: screens never reached:%s\n", missed.empty() ? " none" : missed.c_str());
     if (total >= 100000) {
         EXPECT_EQ(missed, "") << "a long run reaches every screen";

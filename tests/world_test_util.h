@@ -74,7 +74,7 @@ protected:
         scene = previous_scene = 0;
         game_name = puzzle_name = "";
         game_index = 0;
-        progress_reset_values();
+        progress_reset_state();
         scenes_visited().clear();
         progress_go_to_scene = record_go_to_scene;
     }
@@ -89,7 +89,7 @@ protected:
     std::string progress_file() const { return folder + "Tester.txt"; }
 
     void solve(const std::string& name) {
-        for (int i = 1; i <= 16; i++)
+        for (int i = 1; i <= world_puzzles; i++)
             if (puzzles[i].name == name) puzzles[i].solved = 1;
     }
 };

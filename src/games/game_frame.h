@@ -45,8 +45,9 @@ struct game_rules_type {
     int wizard_ms = 0;          // the Wizard's pace in ms (0: no timed step)
 };
 
-constexpr int game_count = 16;
-// Rows 1..16 in the order of the games table; row 0 is empty.
+// A row for every game of the world tables.
+constexpr int game_count = world_games;
+// Rows 1..game_count in the order of the games table; row 0 is empty.
 extern const game_rules_type game_rules_table[game_count + 1];
 
 // The row of a game by name; the empty row 0 when there is none.

@@ -153,6 +153,10 @@ struct pixmap;
 pixmap* load_pixmap(const std::string& path);
 pixmap* create_pixmap(int w, int h);                    // all pixels 0
 pixmap* grab_pixmap(int x, int y, int w, int h);        // from the back buffer
+// Refills a buffer from the back buffer, its top-left at (x, y): what
+// grab_pixmap of the buffer's size gives, into the same buffer (a screen that
+// grabs every pass keeps one).
+void grab_into_pixmap(pixmap* pm, int x, int y);
 void free_pixmap(pixmap* pm);
 int pixmap_width(const pixmap* pm);
 int pixmap_height(const pixmap* pm);

@@ -998,6 +998,11 @@ pixmap* grab_pixmap(int x, int y, int w, int h) {
     return pm;
 }
 
+void grab_into_pixmap(pixmap* pm, int x, int y) {
+    if (!pm) return;
+    read_area(back_tex(), x, y, pm->w, pm->h, pm->px.data());
+}
+
 void free_pixmap(pixmap* pm) {
     if (!pm || !all_pixmaps.count(pm)) return;
     if (pm->tex) SDL_DestroyTexture(pm->tex);

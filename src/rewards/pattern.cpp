@@ -23,7 +23,9 @@ std::vector<int> flood_stack;
 int flood_count = 0;
 
 // The ring's shape is drawn every pass; it is kept loaded while it stays the
-// same, so a pass does not leak or reload a picture.
+// same, so a pass does not leak or reload a picture. The screen's copy of the
+// back buffer, which the fills paint, is one buffer kept for the run (with
+// its texture for drawing it), refilled every pass.
 static picture* pattern_ring_img = nullptr;
 static std::string pattern_ring_name;
 static pixmap* pattern_grab = nullptr;
@@ -228,8 +230,12 @@ void pattern_frame() {
     pattern_draw_ring(pattern_shape, pattern_count, pattern_radius);
     set_color(255, 255, 255);
 
-    free_pixmap(pattern_grab);
-    pattern_grab = grab_pixmap(0, 0, w, h);
+    // One buffer for the screen, refilled every pass.
+    if (!pattern_grab || pixmap_width(pattern_grab) != w || pixmap_height(pattern_grab) != h) {
+        free_pixmap(pattern_grab);
+        pattern_grab = create_pixmap(w, h);
+    }
+    grab_into_pixmap(pattern_grab, 0, 0);
     if (pattern_grab) {
         uint32_t* px = pixmap_pixels(pattern_grab);
         pattern_fill_symmetric(px, w, h, pattern_count, 0, pattern_colour1);

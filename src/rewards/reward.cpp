@@ -2,25 +2,7 @@
 
 #include "shell/helpers.h"
 
-const reward_row_type reward_table[reward_count + 1] = {
-    {},
-    {"nim2d", "movie", "reward_levers"},
-    {"nim3d", "movie", "reward_levers"},
-    {"cans", "kaleid", "reward_cans"},
-    {"senet", "pursuit", "reward_senet"},
-    {"bs", "swirl", "reward_bs"},
-    {"fn", "hg", "reward_fn"},
-    {"chess", "shower", "reward_chess"},
-    {"boxes", "movie", "reward_boxes"},
-    {"xox", "tiler", "reward_xox"},
-    {"alpha", "oval", "reward_alpha"},
-    {"dom", "batik", "reward_dom"},
-    {"draughts", "mandel", "reward_draughts"},
-    {"mancala", "mancala_magic", "reward_mancala"},
-    {"cards", "pattern", "reward_cards"},
-    {"pawns", "oval2", "reward_pawns"},
-    {"links", "sier", "reward_links"},
-};
+reward_row_type reward_table[reward_count + 1];
 
 std::string reward_caption;
 void (*reward_entry_reset[reward_count + 1])() = {};
@@ -74,7 +56,8 @@ void reward_draw_title(picture* img) {
 
 void reward_draw_caption() {
     set_font(font_text);
-    if (program == "swirl") set_color(0, 0, 0);
+    for (int i = 1; i <= reward_count; i++)
+        if (reward_table[i].caption_black && program == reward_table[i].screen) set_color(0, 0, 0);
     draw_text_shadow(reward_caption, 512, 745, 1, 1, 0, 0.6f);
     set_color(255, 255, 255);
 }

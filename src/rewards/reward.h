@@ -7,16 +7,21 @@
 #include "shell/movies.h"
 #include "shell/sound.h"
 #include "shell/state.h"
+#include "shell/world_data.h"
 
 struct reward_row_type {
     std::string game;
     std::string screen;
-    std::string music;   // "music/" + music + ".ogg"
+    std::string music;       // "music/" + music + ".ogg"
+    int caption_black = 0;   // its caption is drawn black
 };
 
-constexpr int reward_count = 16;
-// Rows 1..16; row 0 is empty.
-extern const reward_row_type reward_table[reward_count + 1];
+// One reward per game of the world tables.
+constexpr int reward_count = world_games;
+// Rows 1..reward_count in the games' order (which is also the order of the
+// caption lines of text/music.txt), filled by the top layer from its rows;
+// row 0 is empty.
+extern reward_row_type reward_table[reward_count + 1];
 
 extern std::string reward_caption;
 

@@ -1,4 +1,4 @@
-// The swirl, the reward of the ship puzzle: thirty-six copies of the
+// The swirl, the reward of the ship game: thirty-six copies of the
 // player's own character stand on an ellipse round the screen centre whose
 // two radii swell, shrink and turn inside out at different rates, so the
 // ring swirls, flattens and crosses itself. Clicks do nothing.

@@ -39,13 +39,6 @@ progress_saver_row* progress_saver(const std::string& owner) {
 
 namespace {
 
-const char* const screen_names[] = {
-    "title", "icons", "scene", "game", "puzzle", "movie", "anim", "game_book", "puzzle_book",
-    "how_to_play", "how_to_win", "puzzle_notes", "menu", "options", "intro", "credits", "kaleid",
-    "hg", "swirl", "pursuit", "shower", "tute", "chess_movie", "chess_crossfade", "fn_crossfade",
-    "alpha_crossfade", "green_door_crossfade", "mancala_magic", "mandel", "batik", "tiler",
-    "xox_tune", "oval", "pattern", "oval2", "sier"};
-
 int game_known(const std::string& name) {
     for (int i = 1; i <= world_games; i++)
         if (name != "" && games[i].name == name) return 1;
@@ -95,9 +88,11 @@ std::string resume_screen(std::string s) {
 
 }  // namespace
 
+const char* const* progress_resumable_screens = nullptr;
+
 int progress_screen_known(const std::string& name) {
-    for (const char* n : screen_names)
-        if (name == n) return 1;
+    for (const char* const* n = progress_resumable_screens; n && *n; n++)
+        if (name == *n) return 1;
     return 0;
 }
 
@@ -238,23 +233,6 @@ static int game_has_movie(const std::string& name) {
     for (int i = 0; movie_table[i].name[0] != '*'; i++)
         if (name == movie_table[i].name) return 1;
     return 0;
-}
-
-void progress_reset_values() {
-    start_program = "";
-    show_intro = 0;
-    menu_visits = 0;
-    sums_found = "00000000";
-    chess_experienced = 0;
-    cards_mode = 0;
-    cards_experienced_deal = 1;
-    cards_novice_deal = 1;
-    cards_wins_experienced = 0;
-    cards_wins_novice = 0;
-    cards_novice_part = 1;
-    for (auto& row : xox_weights_table)
-        for (int& w : row) w = 0;
-    for (int& s : seq_state) s = 0;
 }
 
 void progress_reset_state() {

@@ -65,7 +65,9 @@ extern progress_saver_row progress_savers[progress_saver_count];
 // The row of the named owner, null for none.
 progress_saver_row* progress_saver(const std::string& owner);
 
-// Screen names a progress file may resume in (the main loop's dispatch names).
+// The screen names a progress file may resume in, ended by a null (filled by
+// the top layer from its rows; null: none).
+extern const char* const* progress_resumable_screens;
 int progress_screen_known(const std::string& name);
 
 // The scene change the loader makes (go_to_scene; filled by the top layer,
@@ -74,9 +76,6 @@ extern void (*progress_go_to_scene)(int n);
 // Re-makes the world changes of the solved puzzles, which the file does not
 // keep (filled by the top layer with the walk's world_reapply_solved).
 extern void (*progress_reapply_world)();
-
-// Puts the carried values back to their start values (tests).
-void progress_reset_values();
 
 // Puts every value of this file back as it is at program start (for a new
 // run in the same process).

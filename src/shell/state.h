@@ -106,7 +106,8 @@ struct screen_key_row {
 extern const screen_key_row* screen_key_table;
 // 1 when the screen that runs takes typed letters.
 int screen_takes_typing();
-// Start-up step 9's second half: the arrays of the puzzles, games and rewards.
+// Start-up step 9's second half: the start values that puzzles, games and
+// rewards take from the clock (filled by the top layer).
 extern void (*startup_subsystems)();
 
 // The whole program: start-up, then the main loop until the program ends.

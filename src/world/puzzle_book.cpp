@@ -53,7 +53,7 @@ void puzzle_book_draw() {
 int puzzle_book_sums_all_targets() { return sums_found == "11111111"; }
 
 // The rules themselves; the top layer fills each puzzle's functions.
-puzzle_book_rule_type puzzle_book_rules[17] = {
+puzzle_book_rule_type puzzle_book_rules[world_puzzles + 1] = {
     {},
     {"lights", 1, RESET_ALWAYS},
     {"cubes", 0, RESET_IF_SOLVED},

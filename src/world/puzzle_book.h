@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/state.h"
+#include "shell/world_data.h"
 
 extern picture* puzzle_book_last_img;
 extern picture* puzzle_book_last0_img;
@@ -44,8 +45,8 @@ struct puzzle_book_rule_type {
     int (*solved)() = nullptr;   // solved (for sums: all targets made)
     void (*reset)() = nullptr;
 };
-// Rows 1..16 in the order of the puzzles table.
-extern puzzle_book_rule_type puzzle_book_rules[17];
+// Rows 1..world_puzzles in the order of the puzzles table.
+extern puzzle_book_rule_type puzzle_book_rules[world_puzzles + 1];
 // The row of the named puzzle, null for none.
 puzzle_book_rule_type* puzzle_book_rule(const std::string& name);
 // The sums puzzle's "done" test, which the book makes on sums_found.

@@ -30,6 +30,7 @@ void make_title() {
 }   // namespace
 
 GEN_MODULE(batik) {
+    reward_music({"reward_dom", 58, 0, 98, {1.0f, 0.3f, 0.6f}, 10});
     make_frame();
     make_title();
 }

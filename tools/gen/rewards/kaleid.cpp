@@ -2,6 +2,7 @@
 // the quarter mask, the lens rim and the title.
 #include "gen/kit/art.h"
 #include "gen/kit/gen.h"
+#include "gen/rewards/reward_art.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,7 @@ void make_title() {
 }   // namespace
 
 GEN_MODULE(kaleid) {
+    reward_music({"reward_cans", 62, 0, 120, {1.0f, 0.2f, 0.4f, 0.1f}, 2});
     make_picture();
     make_mask();
     make_ring();

@@ -122,6 +122,7 @@ void make_title() {
 }   // namespace
 
 GEN_MODULE(mandel) {
+    reward_music({"reward_draughts", 62, 1, 92, {1.0f, 0.45f, 0.2f}, 11});
     make_background();
     make_levels();
     make_frame();

@@ -7,6 +7,7 @@
 #include "gen/rewards/reward_art.h"
 
 GEN_MODULE(oval) {
+    reward_music({"reward_alpha", 63, 0, 108, {1.0f, 0.5f, 0.1f, 0.2f}, 9});
     const int W = 1024, H = 768;
     canvas c(W, H, rgb(20, 18, 52));
     vertical_gradient(c, 0, 0, W, H, rgb(30, 22, 70), rgb(14, 20, 48));

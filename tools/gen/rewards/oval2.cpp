@@ -50,6 +50,7 @@ void make_wizard_picture() {
 }   // namespace
 
 GEN_MODULE(oval2) {
+    reward_music({"reward_pawns", 61, 1, 102, {1.0f, 0.25f, 0.5f}, 14});
     make_petal();
     make_title();
     make_wizard_picture();

@@ -67,6 +67,7 @@ void make_title() {
 }   // namespace
 
 GEN_MODULE(pattern) {
+    reward_music({"reward_cards", 66, 0, 122, {1.0f, 0.6f}, 13});
     make_shapes();
     make_wizard_picture();
     make_title();

@@ -1,19 +1,10 @@
-// The rewards' music: one short synthesised piece per reward (the two lever
-// games share one), each in its own key, mode, tempo and voice.
-#include "gen/kit/gen.h"
+// The rewards' music: one short synthesised piece per reward, which each
+// reward's own module composes (the movies module the movie rewards').
+#include "gen/rewards/reward_art.h"
 
 #include <vector>
 
 namespace {
-
-struct piece {
-    const char* name;
-    int root;            // midi note of the key
-    int minor;           // 1: a minor mode
-    float bpm;
-    std::vector<float> voice;
-    uint64_t seed;
-};
 
 // A phrase of two bars walking the scale; chord tones on the strong beats.
 std::vector<std::pair<int, float>> phrase(gen_rng& r, const int* scale, int root, int end_on_root) {
@@ -36,7 +27,9 @@ std::vector<std::pair<int, float>> phrase(gen_rng& r, const int* scale, int root
     return notes;
 }
 
-void compose(const piece& p) {
+}   // namespace
+
+void reward_music(const reward_piece& p) {
     static const int major[7] = {0, 2, 4, 5, 7, 9, 11};
     static const int minor[7] = {0, 2, 3, 5, 7, 8, 10};
     const int* scale = p.minor ? minor : major;
@@ -58,25 +51,3 @@ void compose(const piece& p) {
     save_ogg(lead, std::string("music/") + p.name + ".ogg", 0.25f);
 }
 
-}   // namespace
-
-GEN_MODULE(reward_music) {
-    const piece pieces[] = {
-        {"reward_levers", 60, 0, 112, {1.0f, 0.5f, 0.25f}, 1},
-        {"reward_cans", 62, 0, 120, {1.0f, 0.2f, 0.4f, 0.1f}, 2},
-        {"reward_senet", 57, 1, 96, {1.0f, 0.6f, 0.3f, 0.2f}, 3},
-        {"reward_bs", 65, 0, 104, {1.0f, 0.1f, 0.3f}, 4},
-        {"reward_fn", 55, 1, 88, {1.0f, 0.7f, 0.2f}, 5},
-        {"reward_chess", 64, 1, 100, {1.0f, 0.3f, 0.3f, 0.15f}, 6},
-        {"reward_boxes", 67, 0, 126, {1.0f, 0.4f}, 7},
-        {"reward_xox", 60, 1, 116, {1.0f, 0.0f, 0.5f, 0.0f, 0.25f}, 8},
-        {"reward_alpha", 63, 0, 108, {1.0f, 0.5f, 0.1f, 0.2f}, 9},
-        {"reward_dom", 58, 0, 98, {1.0f, 0.3f, 0.6f}, 10},
-        {"reward_draughts", 62, 1, 92, {1.0f, 0.45f, 0.2f}, 11},
-        {"reward_mancala", 59, 0, 110, {1.0f, 0.2f, 0.2f, 0.2f}, 12},
-        {"reward_cards", 66, 0, 122, {1.0f, 0.6f}, 13},
-        {"reward_pawns", 61, 1, 102, {1.0f, 0.25f, 0.5f}, 14},
-        {"reward_links", 64, 0, 114, {1.0f, 0.35f, 0.35f, 0.1f}, 15},
-    };
-    for (const piece& p : pieces) compose(p);
-}

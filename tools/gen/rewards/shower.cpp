@@ -45,6 +45,7 @@ void make_congrats() {
 }  // namespace
 
 GEN_MODULE(shower) {
+    reward_music({"reward_chess", 64, 1, 100, {1.0f, 0.3f, 0.3f, 0.15f}, 6});
     for (const shower_strip_row& r : shower_strip_table) make_strip(r);
     make_congrats();
 }

@@ -4,6 +4,7 @@
 
 #include "gen/kit/art.h"
 #include "gen/kit/gen.h"
+#include "gen/rewards/reward_art.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void make_final() {
 }   // namespace
 
 GEN_MODULE(sier) {
+    reward_music({"reward_links", 64, 0, 114, {1.0f, 0.35f, 0.35f, 0.1f}, 15});
     make_marker();
     make_final();
 }

@@ -6,6 +6,7 @@
 #include "gen/rewards/reward_art.h"
 
 GEN_MODULE(swirl) {
+    reward_music({"reward_bs", 65, 0, 104, {1.0f, 0.1f, 0.3f}, 4});
     const int W = 1024, H = 768;
     canvas c(W, H, rgb(230, 236, 250));
     vertical_gradient(c, 0, 0, W, 470, rgb(196, 214, 246), rgb(250, 226, 214));

@@ -5,8 +5,10 @@
 
 #include "gen/kit/art.h"
 #include "gen/kit/gen.h"
+#include "gen/rewards/reward_art.h"
 
 GEN_MODULE(tiler) {
+    reward_music({"reward_xox", 60, 1, 116, {1.0f, 0.0f, 0.5f, 0.0f, 0.25f}, 8});
     const int W = 1024, H = 768;
     canvas c(W, H, rgb(120, 170, 90));
     vertical_gradient(c, 0, 0, W, H, rgb(150, 200, 110), rgb(70, 130, 80));

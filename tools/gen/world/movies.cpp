@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "gen/world/chess_room.h"
+#include "gen/rewards/reward_art.h"
 
 namespace {
 
@@ -163,6 +164,9 @@ void chess_frame(int k) {
 }   // namespace
 
 GEN_MODULE(movies) {
+    // The movie rewards' music: the two lever games share one piece.
+    reward_music({"reward_levers", 60, 0, 112, {1.0f, 0.5f, 0.25f}, 1});
+    reward_music({"reward_boxes", 67, 0, 126, {1.0f, 0.4f}, 7});
     parallel_frames(76, nim2d_frame);
     parallel_frames(76, nim3d_frame);
     const boxes_game game;
