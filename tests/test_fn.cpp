@@ -292,15 +292,15 @@ TEST(fn_rules, among_equal_moves_a_later_one_replaces_the_choice_one_time_in_fou
                ".........", "........."});
     fn_player_side = 1;
     // The Wizard's moves in its order: squares by rows then columns, then
-    // left, right, up, down, the nearest square first.
+    // left, right, up, down, the nearest square first (the border round the
+    // board is not empty).
     std::vector<fn_move> moves;
+    const int dr[4] = {0, 0, -1, 1}, dc[4] = {-1, 1, 0, 0};
     for (int r = 1; r <= 9; r++)
         for (int c = 1; c <= 9; c++) {
             if (fn_board[r][c] != 2 && fn_board[r][c] != 3) continue;
-            const int dr[4] = {0, 0, -1, 1}, dc[4] = {-1, 1, 0, 0};
             for (int d = 0; d < 4; d++)
-                for (int r2 = r + dr[d], c2 = c + dc[d]; r2 >= 1 && r2 <= 9 && c2 >= 1 && c2 <= 9 && fn_board[r2][c2] == 0;
-                     r2 += dr[d], c2 += dc[d])
+                for (int r2 = r + dr[d], c2 = c + dc[d]; fn_board[r2][c2] == 0; r2 += dr[d], c2 += dc[d])
                     moves.push_back({r, c, r2, c2});
         }
     ASSERT_EQ(moves.size(), 14u + 14u + 14u + 16u);
