@@ -60,6 +60,19 @@ TEST(boxes_rules, claiming_and_greedy_taking) {
     EXPECT_EQ(owned(2), 4);
     EXPECT_EQ(boxes_v_lines[5][5], 1);
     EXPECT_EQ(boxes_take_all(2, 0), 0);
+
+    // A single three-sided box at each edge of the grid, open on that edge:
+    // the last line of each kind is taken too.
+    const struct {
+        int r, c;
+        char open;
+    } edges[] = {{5, 3, 'b'}, {5, 1, 'l'}, {5, 5, 'r'}, {1, 3, 't'}, {3, 1, 'l'}, {3, 5, 'r'}};
+    for (const auto& e : edges) {
+        clear_board();
+        three_sides(e.r, e.c, e.open);
+        EXPECT_EQ(boxes_take_all(2, 0), 1) << e.r << "," << e.c << " open at " << e.open;
+        EXPECT_EQ(boxes_owners[e.r][e.c], 2) << e.r << "," << e.c << " open at " << e.open;
+    }
 }
 
 TEST(boxes_rules, wizard_gives_the_fewest_boxes) {

@@ -57,6 +57,14 @@ TEST(cards_play, follow_suit_and_trick_winners) {
     EXPECT_EQ(cards_turn, 2);
     set_hand(2, {C("AS"), C("3C")});
     EXPECT_EQ(cards_play_card(1), 1) << "a seat without the suit plays anything";
+    // A full hand whose only card of the led suit is its lowest, in the last slot.
+    std::vector<int> full = {C("2D")};
+    for (char rank : std::string("3456789TJQKA")) full.push_back(C((std::string(1, rank) + "S").c_str()));
+    set_hand(3, full);
+    start_trick(0, {C("9D")});
+    ASSERT_EQ(cards_turn, 3);
+    EXPECT_EQ(cards_play_card(0), 0) << "the Ace of Spades while holding the Two of Diamonds";
+    EXPECT_EQ(cards_play_card(12), 1);
 
     const struct {
         int leader;

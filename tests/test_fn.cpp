@@ -284,6 +284,47 @@ TEST(fn_rules, the_wizard_with_no_move_passes) {
     EXPECT_EQ(fn_arrow_from_row, 0);
 }
 
+TEST(fn_rules, among_equal_moves_a_later_one_replaces_the_choice_one_time_in_four) {
+    // The player's only sword is walled in by helmets that cannot move, so
+    // after any of the Wizard's moves the player has none: every move is
+    // worth the same, and only the draws of 1..4 decide.
+    set_board({"shh......", "hh.......", "h........", ".........", "....K....", ".........", ".........",
+               ".........", "........."});
+    fn_player_side = 1;
+    // The Wizard's moves in its order: squares by rows then columns, then
+    // left, right, up, down, the nearest square first (the border round the
+    // board is not empty).
+    std::vector<fn_move> moves;
+    const int dr[4] = {0, 0, -1, 1}, dc[4] = {-1, 1, 0, 0};
+    for (int r = 1; r <= 9; r++)
+        for (int c = 1; c <= 9; c++) {
+            if (fn_board[r][c] != 2 && fn_board[r][c] != 3) continue;
+            for (int d = 0; d < 4; d++)
+                for (int r2 = r + dr[d], c2 = c + dc[d]; fn_board[r2][c2] == 0; r2 += dr[d], c2 += dc[d])
+                    moves.push_back({r, c, r2, c2});
+        }
+    ASSERT_EQ(moves.size(), 14u + 14u + 14u + 16u);
+    std::vector<int> picked(moves.size(), 0);
+    for (uint32_t seed = 1; seed <= 40; seed++) {
+        seed_rnd(seed);
+        size_t want = 0;
+        for (size_t k = 1; k < moves.size(); k++)
+            if (rand_int(1, 4) == 1) want = k;
+        picked[want]++;
+        seed_rnd(seed);
+        uint8_t before[11][11];
+        std::memcpy(before, fn_board, sizeof before);
+        fn_wizard_move();
+        const fn_move& m = moves[want];
+        EXPECT_EQ(fn_arrow_from_row * 1000 + fn_arrow_from_col * 100 + fn_arrow_to_row * 10 + fn_arrow_to_col,
+                  m.r1 * 1000 + m.c1 * 100 + m.r2 * 10 + m.c2)
+            << "seed " << seed;
+        std::memcpy(fn_board, before, sizeof before);
+    }
+    // The seeds lead to many different moves.
+    EXPECT_GT(std::count_if(picked.begin(), picked.end(), [](int n) { return n > 0; }), 4);
+}
+
 namespace {
 
 // The value of the Wizard's best move by the plain two-ply search, every

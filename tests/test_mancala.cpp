@@ -5,6 +5,7 @@
 
 #include <array>
 #include <set>
+#include <vector>
 
 #include "games/mancala.h"
 #include "games_test_util.h"
@@ -126,6 +127,20 @@ TEST(mancala_rules, the_last_ball_to_rest_and_the_wizards_sowing) {
         EXPECT_EQ(mancala_simulate_sow(c, s.dish), s.extra) << s.dish;
         for (int d = 0; d < 14; d++) EXPECT_EQ(c[d], s.after[size_t(d)]) << "dish " << d << " sowing " << s.dish;
     }
+}
+
+TEST(mancala_rules, the_wizards_sowing_skips_the_players_store_when_it_wraps_round) {
+    // Nine balls from dish 1: past the Wizard's store and round the player's
+    // row, over dish 7, into dishes 6 and 5.
+    set_position({0, 9, 2, 2, 2, 2, 2, 0, 4, 4, 4, 4, 4, 9}, 2);
+    mancala_start_sowing(1);
+    std::vector<int> dests;
+    for (int i = 1; i <= mancala_balls_count; i++)
+        if (mancala_balls[i].moving) dests.push_back(mancala_balls[i].dest);
+    EXPECT_EQ(dests, (std::vector<int>{0, 13, 12, 11, 10, 9, 8, 6, 5}));
+    for (int t = 0; t < 100000 && mancala_balls_moving(); t++) mancala_animate();
+    EXPECT_EQ(board_counts(), (counts_type{1, 0, 2, 2, 2, 3, 3, 0, 5, 5, 5, 5, 5, 10}));
+    EXPECT_EQ(mancala_state, 1);
 }
 
 TEST(mancala_rules, wizard_prefers_another_move_to_a_small_capture) {

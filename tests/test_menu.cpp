@@ -159,18 +159,34 @@ TEST_F(menu, comics_of_every_twenty_fifth_visit) {
 }
 
 TEST_F(menu, the_stress_comic_answers_a_click_and_hides_the_help) {
+    puzzles[1].found = 1;   // the puzzle book's button is lit: its help shows on hovering it
     menu_visits = 174;
     menu_pick_comic();
     ASSERT_EQ(menu_comic_name, "stress");
-    picture* first = menu_comic_img;
-    mouse_x = 200;
-    mouse_y = 500;
-    left_click = 1;
-    menu_frame();
-    EXPECT_EQ(left_click, 0);
-    EXPECT_NE(menu_comic_img, first);
-    EXPECT_NE(menu_comic_img, nullptr);
+    // Pixels of the frame (comic drawn at (25, 20)) unlike the comic's own:
+    // the help's text lands on it at (55, 352) when it shows.
+    auto unlike_the_comic = [](const std::string& comic) {
+        pixmap* pm = load_pixmap("images/menu/comic/" + comic + ".png");
+        int unlike = 0;
+        for (int y = 352; y < 520; y++)
+            for (int x = 55; x < 557; x++) unlike += harness_pixel(x, y) != (read_pixel(pm, x - 25, y - 20) | 0xFF000000u);
+        free_pixmap(pm);
+        return unlike;
+    };
+    // Over the puzzle book's button; a pass reads the mouse for the next one's frame.
+    auto hover_the_puzzle_book = [] {
+        harness_move(700, 220);
+        harness_settle();
+        harness_pass();
+    };
+    hover_the_puzzle_book();
+    EXPECT_EQ(unlike_the_comic("stress"), 0) << "the comic shows whole, with no help over it";
+    harness_click(200, 500);   // the panel "click to relax"
+    hover_the_puzzle_book();
     EXPECT_EQ(program, "menu");
+    EXPECT_EQ(menu_comic_name, "stress");
+    EXPECT_EQ(unlike_the_comic("stress_pic"), 0) << "the calm picture shows, with no help over it";
+    EXPECT_GT(unlike_the_comic("stress"), 0);
 }
 
 TEST_F(menu, options_round_trip) {

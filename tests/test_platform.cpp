@@ -355,6 +355,9 @@ TEST(platform_display, viewport_clips_drawing_and_cls) {
     reset_viewport();
     EXPECT_EQ(rgb_of(back_pixel(105, 105)), 0x0000FFu);
     EXPECT_EQ(rgb_of(back_pixel(200, 200)), 0u) << "cls fills the viewport only";
+    set_color(0, 255, 0);
+    draw_rect(300, 300, 10, 10);
+    EXPECT_EQ(rgb_of(back_pixel(305, 305)), 0x00FF00u) << "after the reset drawing reaches past the old clip";
 }
 
 TEST(platform_display, scale_mirrors_and_rotation_turns_about_the_handle) {

@@ -4,6 +4,7 @@
 // from the game book as a player does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -43,9 +44,12 @@ struct image {
     std::vector<uint32_t> px;
     image(int w, int h) : w(w), h(h), px(size_t(w) * h, B) {}
     uint32_t& at(int x, int y) { return px[size_t(y) * w + x]; }
-    void box(int x0, int y0, int x1, int y1) {   // a white outline
-        for (int x = x0; x <= x1; x++) at(x, y0) = at(x, y1) = W;
-        for (int y = y0; y <= y1; y++) at(x0, y) = at(x1, y) = W;
+    void box(int x0, int y0, int x1, int y1) {   // a white outline, its sides beyond the image left out
+        for (int x = x0; x <= x1; x++) {
+            if (y0 >= 0) at(x, y0) = W;
+            if (y1 < h) at(x, y1) = W;
+        }
+        for (int y = std::max(y0, 0); y <= std::min(y1, h - 1); y++) at(x0, y) = at(x1, y) = W;
     }
     int count(uint32_t c) const {
         int n = 0;
@@ -76,6 +80,10 @@ TEST_F(reward_patterns, flood_fill_cases) {
              for (int x = 0; x < 40; x++) im.at(x, 10) = im.at(x, 20) = W;
          },
          5, 15, 0},
+        // Boxes whose top or bottom side lies beyond the image: rows 0 to 28, and 51 to 79.
+        {"an area open to the top row fills that row too", [](image& im) { im.box(10, -1, 29, 29); }, 20, 20, 18 * 29},
+        {"an area open to the bottom row fills that row too", [](image& im) { im.box(10, 50, 29, 80); }, 20, 60,
+         18 * 29},
         {"a seed outside the buffer fills nothing", [](image& im) { im.box(10, 10, 29, 29); }, 400, 20, 0},
         {"a seed of the fill colour does nothing", [](image& im) { im.at(20, 20) = F; }, 20, 20, 1},
     };

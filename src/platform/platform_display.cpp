@@ -1081,7 +1081,7 @@ template <bool whole>
 [[gnu::always_inline]] inline void blend_row(const uint32_t* s, uint32_t* d, int n, uint16_t mr, uint16_t mg,
                                              uint16_t mb, uint16_t ma) {
     // x / 255 rounded down, exact for every product of two bytes.
-    auto div255v = [](channels16 x) [[gnu::always_inline]] { return (x + 1 + (x >> 8)) >> 8; };
+    auto div255v = [](channels16 x) __attribute__((always_inline)) { return (x + 1 + (x >> 8)) >> 8; };
     const channels16 tint = {mb, mg, mr, 0, mb, mg, mr, 0, mb, mg, mr, 0, mb, mg, mr, 0};
     const channels16 alpha_lanes = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
     int i = 0;

@@ -20,7 +20,6 @@ int sums_ops_left = 0;
 picture* sums_bgd_img = nullptr;
 
 static const char* const sums_operator_names[4] = {"+", "-", "x", "/"};
-static const int sums_exit_scene = 89;
 
 static int sums_is_digit_slot(int k) { return k % 2 == 0; }
 

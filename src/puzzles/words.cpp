@@ -23,8 +23,6 @@ const char* const words_answers[words_count + 1] = {
     "SCREWDRIVER", "PLANKING", "SANDPAPER",
 };
 
-static const int words_exit_scene = 92;
-
 void words_load() {
     words_bgd_img = load_picture(data_dir + "images/words/bgd.png");
     words_frame_img = load_picture(data_dir + "images/words/frame.png", PIC_MASKED | PIC_FILTERED);
