@@ -16,10 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     player_icon.name = "fuzz";
     try {
         load_progress();
-        // the tuned weights kept are ones the tuning scale can give
-        for (int c = 0; c <= 12; c++)
-            if (xox_weights_table[1][c] < xox_weight_min || xox_weights_table[1][c] > xox_weight_max) std::abort();
         leave_icons_screen();
+        // What was read, written again, is a file the loader takes as it stands.
+        if (!progress_save_valid(progress_save_lines())) std::abort();
         harness_pass(3);
     } catch (const program_ended& e) {
         if (e.code != 0) std::abort();

@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_write("options.txt", data, size);
     fuzz_write("refresh.txt", data, size);
     load_options();
+    // What was read, written again, is a file its validator takes.
+    if (!options_save_valid(options_save_lines())) std::abort();
     read_refresh_override();
     return 0;
 }

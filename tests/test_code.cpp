@@ -132,9 +132,9 @@ TEST(code_rules, save_file_round_trip_and_damaged_files_count_as_none) {
     std::vector<int> rot(code_rotations, code_rotations + 37), board(code_board, code_board + 37);
     code_save();
     std::vector<std::string> lines;
-    ASSERT_EQ(puzzle_read_lines(path, 72, lines), 1);
-    EXPECT_EQ(lines[39], "3");   // tile 20's turns
-    EXPECT_EQ(lines[72], "20");  // cell 36's tile
+    ASSERT_EQ(save_file_read(path, 72, lines, SAVE_EXACT_LINES), 1);
+    EXPECT_EQ(lines[38], "3");   // line 39: tile 20's turns
+    EXPECT_EQ(lines[71], "20");  // line 72: cell 36's tile
     solved_board();
     ASSERT_EQ(code_restore(), 1);
     EXPECT_EQ(std::vector<int>(code_rotations, code_rotations + 37), rot);
@@ -151,9 +151,9 @@ TEST(code_rules, save_file_round_trip_and_damaged_files_count_as_none) {
     };
     for (const damaged_case& dc : cases) {
         SCOPED_TRACE(dc.name);
-        std::vector<std::string> l(lines.begin() + 1, lines.end());
+        std::vector<std::string> l = lines;
         l[dc.line - 1] = dc.value;
-        puzzle_write_lines(path, l);
+        save_file_write(path, l);
         solved_board();
         EXPECT_EQ(code_restore(), 0);
         EXPECT_EQ(code_is_solved(), 1) << "nothing changed";

@@ -129,6 +129,7 @@ TEST(damaged_files, options_and_refresh) {
                 FAIL() << "ended with status " << e.code;
             }
             EXPECT_EQ(display_width(), 1024);
+            EXPECT_EQ(options_save_valid(options_save_lines()), 1) << "the options read are ones the file can hold";
         }
     }
 }
@@ -148,22 +149,16 @@ TEST(damaged_files, progress_file) {
         try {
             load_progress();
             leave_icons_screen();
-            EXPECT_TRUE(progress_screen_known(program)) << program;
-            for (const std::string& name : {game_name, puzzle_name}) {
-                EXPECT_EQ(instr(name, "/"), 0) << name;
-                EXPECT_EQ(instr(name, "."), 0) << name;
-            }
-            EXPECT_GE(scene, 0);
-            EXPECT_LT(scene, max_scenes);
-            for (int c = 0; c <= 12; c++) {
-                EXPECT_GE(xox_weights_table[1][c], xox_weight_min);
-                EXPECT_LE(xox_weights_table[1][c], xox_weight_max);
-            }
-            for (int i = 1; i < max_games; i++) {
-                EXPECT_GE(games[i].wins, 0);
-                EXPECT_LE(games[i].wins, 4);
-                EXPECT_GE(games[i].state, 0);
-                EXPECT_LE(games[i].state, 3);
+            // What was read, written again, is a file the loader takes as it
+            // stands: every value in its range, every name one the program
+            // knows. (Without a file a new player starts, who has no scene
+            // before the first.)
+            if (v.present) {
+                std::vector<std::string> now = progress_save_lines();
+                EXPECT_EQ(progress_save_valid(now), 1);
+                for (int i = 1; i <= progress_lines; i++) {
+                    EXPECT_EQ(progress_line_valid(i, now[size_t(i - 1)]), 1) << "line " << i << ": " << now[size_t(i - 1)];
+                }
             }
             play_a_little();
         } catch (const program_ended& e) {
@@ -202,7 +197,7 @@ TEST(damaged_files, puzzle_restores_check_every_value) {
     struct save_file {
         std::string name;
         int (*restore)();
-        std::function<void()> board_is_playable;
+        std::function<void()> board_is_playable;   // the board in memory, written again, is a valid file
         std::string good;
         std::vector<std::pair<std::string, std::function<void(std::vector<std::string>&)>>> wrong;
     };
@@ -211,18 +206,6 @@ TEST(damaged_files, puzzle_restores_check_every_value) {
         for (int i = 1; i <= j.count; i++)
             for (int v : {i <= 3 ? 1 : (i == 4 ? 2 : 0), 100 + i, 50 + i, i % 2, j.count + 1 - i}) l.push_back(str(v));
         return join(l, "\r\n");
-    };
-    auto jigsaw_playable = [](jigsaw_type& j) {
-        std::set<int> order;
-        for (int i = 1; i <= j.count; i++) {
-            EXPECT_GE(j.pieces[i].group, 0);
-            EXPECT_LE(j.pieces[i].group, j.group_count);
-            EXPECT_TRUE(j.pieces[i].locked == 0 || j.pieces[i].locked == 1);
-            order.insert(j.order[i]);
-        }
-        EXPECT_EQ(*order.begin(), 1);
-        EXPECT_EQ(*order.rbegin(), j.count);
-        EXPECT_EQ(int(order.size()), j.count);
     };
     auto jigsaw_wrong = [](int count) {
         std::vector<std::pair<std::string, std::function<void(std::vector<std::string>&)>>> w = {
@@ -243,18 +226,16 @@ TEST(damaged_files, puzzle_restores_check_every_value) {
         cubes_good_lines.push_back(str(cubes_neighbours[(c % 6) + 1][1 + c % 4]));
     }
     std::vector<save_file> files = {
-        {"cubes", cubes_restore,
-         [] {
-             for (int c = 1; c <= 48; c++) EXPECT_EQ(cubes_top_fits(cubes_list[c].n, cubes_list[c].top), 1);
-         },
+        {"cubes", cubes_restore, [] { EXPECT_EQ(cubes_save_valid(cubes_save_lines()), 1); },
          join(cubes_good_lines, "\r\n"),
          {{"a face of 7", [](std::vector<std::string>& l) { l[0] = "7"; }},
           {"a face of 0", [](std::vector<std::string>& l) { l[40] = "0"; }},
           {"a top opposite its face", [](std::vector<std::string>& l) { l[1] = str(7 - to_int(l[0])); }},
           {"a top equal to its face", [](std::vector<std::string>& l) { l[95] = l[94]; }}}},
-        {"oct", oct_restore, [&] { jigsaw_playable(oct_jigsaw); }, jigsaw_good(oct_jigsaw), jigsaw_wrong(32)},
-        {"hexagon2", hexagon2_restore, [&] { jigsaw_playable(hexagon2_jigsaw); }, jigsaw_good(hexagon2_jigsaw),
-         jigsaw_wrong(22)},
+        {"oct", oct_restore, [] { EXPECT_EQ(oct_save_valid(oct_save_lines()), 1); }, jigsaw_good(oct_jigsaw),
+         jigsaw_wrong(32)},
+        {"hexagon2", hexagon2_restore, [] { EXPECT_EQ(hexagon2_save_valid(hexagon2_save_lines()), 1); },
+         jigsaw_good(hexagon2_jigsaw), jigsaw_wrong(22)},
     };
     for (save_file& f : files) {
         std::string path = "tester_" + f.name + ".txt";
@@ -290,37 +271,22 @@ struct puzzle_save_case {
     int (*board_ok)();       // the board in memory holds together
 };
 
-int swap_board_ok() {
-    std::vector<int> v(swap_order, swap_order + swap_count + 1);
-    int picture_ok = 0;
-    for (int k = 1; k <= swap_picture_table_count; k++) picture_ok |= swap_picture_table[k] == swap_picture_number;
-    return picture_ok && puzzle_values_permutation(v, 1, swap_count);
-}
+// The board in memory, written again, is a file its validator takes; and
+// what the first frame makes of it besides holds together.
+int swap_board_ok() { return swap_save_valid(swap_save_lines()); }
 
-int code_board_ok() {
-    std::vector<int> seen(code_tiles + 1, 0);
-    for (int i = 1; i <= code_tiles; i++) {
-        if (code_rotations[i] < 0 || code_rotations[i] > 3 || code_board[i] < 0 || code_board[i] > code_tiles) return 0;
-        if (code_board[i] && seen[code_board[i]]++) return 0;
-    }
-    return 1;
-}
+int code_board_ok() { return code_save_valid(code_save_lines()); }
 
 int hidden_board_ok() {
-    if (hidden_found < 0 || hidden_found > hidden_targets || hidden_wanted < hidden_first_target ||
-        hidden_wanted > hidden_count)
-        return 0;
-    for (int i = 1; i <= hidden_count; i++) {
-        const hidden_type& o = hidden_objects[i];
-        if (!o.img || o.name.find('/') != std::string::npos || o.name.find("..") != std::string::npos) return 0;
-    }
+    if (!hidden_save_valid(hidden_save_lines())) return 0;
+    for (int i = 1; i <= hidden_count; i++)
+        if (!hidden_objects[i].img) return 0;
     return 1;
 }
 
 int words_board_ok() {
-    for (int i = 1; i <= words_count; i++)
-        if (words_solved[i] != 0 && words_solved[i] != 1) return 0;
-    return words_current >= 1 && words_current <= words_count && words_answer == words_answers[words_current];
+    return words_save_valid(words_save_lines()) && words_current >= 1 && words_current <= words_count &&
+           words_answer == words_answers[words_current];
 }
 
 const puzzle_save_case puzzle_save_cases[] = {
@@ -376,16 +342,7 @@ struct game_save_case {
     std::string (*path)();
 };
 
-int senet_position_ok() {
-    int on_board[3] = {0, 0, 0};
-    if (senet_board[0] != 0 || senet_board[30] != 0) return 0;
-    for (int i = 1; i <= 29; i++) {
-        if (senet_board[i] < 0 || senet_board[i] > 2) return 0;
-        on_board[senet_board[i]]++;
-    }
-    return senet_player_left == on_board[1] && senet_wizard_left == on_board[2] && senet_player_left <= 4 &&
-           senet_wizard_left <= 4;
-}
+int senet_position_ok() { return senet_save_valid(senet_save_lines()); }
 
 void senet_unload() {
     senet_bgd_img = nullptr;
@@ -396,19 +353,12 @@ void senet_unload() {
     button_count = kept;
 }
 
-// The tiles are a tuning the screens can show: weights the scale gives,
-// places on the scale, a drawing order that holds every tile once.
+// The tiles are a tuning the screens can show, and the drawing order the
+// one their places give.
 int xox_position_ok() {
-    int seen[13] = {};
-    for (int p = 1; p <= 10; p++) {
-        int code = xox_tune_order[p];
-        if (code < 0 || code > 12 || seen[code]++) return 0;
-    }
-    for (int code : xox_codes) {
-        const xox_tune_type& t = xox_tunes[code];
-        if (!seen[code] || t.v < xox_weight_min || t.v > xox_weight_max) return 0;
-        if (t.x < xox_tile_x_min || t.x > xox_tile_x_max || t.y < xox_tile_y_min || t.y > xox_tile_y_max) return 0;
-    }
+    if (!xox_save_valid(xox_save_lines())) return 0;
+    for (int code : xox_codes)
+        if (xox_tune_order[xox_tunes[code].z] != code) return 0;
     return 1;
 }
 

@@ -94,8 +94,8 @@ TEST_F(hidden_rules, save_file_round_trip_and_damaged_files_count_as_none) {
     hidden_wanted = 42;
     hidden_save();
     std::vector<std::string> lines;
-    ASSERT_EQ(puzzle_read_lines(path, 287, lines), 1);
-    EXPECT_EQ(lines[3], "71");
+    ASSERT_EQ(save_file_read(path, 287, lines, SAVE_EXACT_LINES), 1);
+    EXPECT_EQ(lines[2], "71");
     std::string name40 = hidden_objects[40].name;
     int x40 = hidden_objects[40].x;
 
@@ -132,9 +132,9 @@ TEST_F(hidden_rules, save_file_round_trip_and_damaged_files_count_as_none) {
     };
     for (const damaged_case& dc : cases) {
         SCOPED_TRACE(dc.name);
-        std::vector<std::string> l(lines.begin() + 1, lines.end());
+        std::vector<std::string> l = lines;
         l[dc.line - 1] = dc.value;
-        puzzle_write_lines(path, l);
+        save_file_write(path, l);
         hidden_found = 7;
         EXPECT_EQ(hidden_restore(), 0);
         EXPECT_EQ(hidden_found, 7) << "nothing changed";

@@ -1090,6 +1090,39 @@ TEST(platform_files, folders_rename_delete_exists) {
     EXPECT_EQ(rename_file(dir + "/none", dir + "/x"), 0);
 }
 
+TEST(platform_files, replace_file_synced_puts_the_new_file_in_place_or_leaves_the_old) {
+    std::string dir = harness_temp_folder();
+    std::string path = dir + "/save.txt", temp = path + ".tmp";
+    EXPECT_EQ(replace_file_synced(path, temp, "one\r\n"), 1) << "creates";
+    EXPECT_EQ(slurp(path), "one\r\n");
+    std::string bytes("a\0b\r\n\xff", 6);
+    EXPECT_EQ(replace_file_synced(path, temp, bytes), 1) << "replaces, byte for byte";
+    EXPECT_EQ(slurp(path), bytes);
+    EXPECT_EQ(replace_file_synced(path, temp, ""), 1);
+    EXPECT_EQ(slurp(path), "");
+    EXPECT_FALSE(fs::exists(temp));
+
+    std::ofstream(path, std::ios::binary) << "old";
+    fs::create_directory(temp);   // the temporary file cannot be made
+    EXPECT_EQ(replace_file_synced(path, temp, "new"), 0);
+    EXPECT_EQ(slurp(path), "old");
+    fs::remove(temp);
+    fs::create_directories(dir + "/folder/inside");   // a folder cannot be renamed over
+    EXPECT_EQ(replace_file_synced(dir + "/folder", temp, "new"), 0);
+    EXPECT_FALSE(fs::exists(temp)) << "the temporary file is removed";
+    EXPECT_EQ(replace_file_synced(dir + "/none/save.txt", dir + "/none/save.tmp", "new"), 0);
+    EXPECT_EQ(replace_file_synced(path, path, "new"), 0);
+    EXPECT_EQ(replace_file_synced("", temp, "new"), 0);
+    EXPECT_EQ(slurp(path), "old");
+
+    // A bare name lives in the working folder, which is flushed as ".".
+    std::string was = fs::current_path().string();
+    fs::current_path(dir);
+    EXPECT_EQ(replace_file_synced("bare.txt", "bare.txt.tmp", "bare"), 1);
+    fs::current_path(was);
+    EXPECT_EQ(slurp(dir + "/bare.txt"), "bare");
+}
+
 TEST(platform_files, program_folder_is_the_executables) {
     std::string was = fs::current_path().string();
     change_to_program_folder(nullptr);

@@ -46,39 +46,6 @@ TEST(puzzle_frame, lazy_load_restores_or_resets_only_on_the_first_frame) {
     }
 }
 
-// ---------------------------------------------------------------- save-file values
-
-TEST(puzzle_frame, integer_lines_are_whole_decimal_numbers) {
-    struct int_case {
-        const char* text;
-        int ok, value;
-    };
-    const int_case cases[] = {
-        {"0", 1, 0},           {"42", 1, 42},       {"-7", 1, -7},     {" 12 ", 1, 12},
-        {"+3", 1, 3},          {"2147483647", 1, 2147483647},          {"-2147483648", 1, -2147483647 - 1},
-        {"", 0, 0},            {"-", 0, 0},         {"12abc", 0, 0},   {"x", 0, 0},
-        {"1 2", 0, 0},         {"2147483648", 0, 0}, {"99999999999999999999", 0, 0},
-    };
-    for (const int_case& ic : cases) {
-        SCOPED_TRACE(ic.text);
-        int v = -99;
-        EXPECT_EQ(parse_whole_number(ic.text, v), ic.ok);
-        if (ic.ok) { EXPECT_EQ(v, ic.value); }
-    }
-}
-
-TEST(puzzle_frame, range_and_permutation_checks) {
-    // element 0 is unused, as in every 1-based list
-    std::vector<int> v = {0, 3, 1, 2, 6, 0};
-    EXPECT_EQ(puzzle_values_permutation(v, 1, 3), 1);
-    EXPECT_EQ(puzzle_values_permutation(v, 2, 3), 0);          // 1, 2, 6
-    EXPECT_EQ(puzzle_values_permutation({0, 1, 1, 3}, 1, 3), 0);   // a repeat
-    EXPECT_EQ(puzzle_values_permutation(v, 4, 3), 0);          // runs past the end
-    EXPECT_EQ(puzzle_values_in_range(v, 1, 4, 1, 6), 1);
-    EXPECT_EQ(puzzle_values_in_range(v, 1, 5, 1, 6), 0);       // the 0 of line 5
-    EXPECT_EQ(puzzle_values_in_range(v, 1, 9, 0, 9), 0);       // runs past the end
-}
-
 // ---------------------------------------------------------------- save files on disk
 
 namespace {
@@ -118,61 +85,6 @@ TEST_F(save_files, saver_skips_deletes_or_writes_by_its_rule) {
         }
         EXPECT_FALSE(fs::exists(path() + ".tmp"));
     }
-}
-
-TEST_F(save_files, a_failed_save_is_fatal_and_keeps_the_old_file) {
-    harness_write_file(path(), "old\r\n");
-    fs::create_directory(path() + ".tmp");   // the temporary file cannot be made
-    try {
-        puzzle_write_lines(path(), three_lines());
-        FAIL() << "the save did not end the program";
-    } catch (const program_ended& e) {
-        EXPECT_NE(e.code, 0);
-    }
-    EXPECT_EQ(harness_read_file(path()), "old\r\n");
-}
-
-TEST_F(save_files, damaged_files_count_as_no_file) {
-    struct read_case {
-        const char* name;
-        const char* content;   // nullptr: no file
-        int ok;
-    };
-    const read_case cases[] = {
-        {"as written", "5\r\n-1\r\n17\r\n", 1},
-        {"no line end at the end", "5\r\n-1\r\n17", 1},
-        {"line feeds only", "5\n-1\n17\n", 1},
-        {"missing", nullptr, 0},
-        {"empty", "", 0},
-        {"one line short", "5\r\n-1\r\n", 0},
-        {"one line long", "5\r\n-1\r\n17\r\n4\r\n", 0},
-        {"an empty line inside", "5\r\n\r\n17\r\n", 0},
-        {"not a number", "5\r\nabc\r\n17\r\n", 0},
-        {"number with trailing text", "5\r\n-1x\r\n17\r\n", 0},
-        {"too big for an int", "5\r\n99999999999\r\n17\r\n", 0},
-        {"binary junk", "\x01\x02\xff\r\n\r\n\r\n", 0},
-    };
-    for (const read_case& rc : cases) {
-        SCOPED_TRACE(rc.name);
-        fs::remove(path());
-        if (rc.content) harness_write_file(path(), rc.content);
-        std::vector<int> values = {99};
-        EXPECT_EQ(puzzle_read_ints(path(), 3, values), rc.ok);
-        if (rc.ok) {
-            EXPECT_EQ(values, (std::vector<int>{0, 5, -1, 17}));
-        } else {
-            EXPECT_EQ(values, std::vector<int>{99});   // untouched
-        }
-    }
-}
-
-TEST_F(save_files, written_lines_read_back) {
-    std::vector<std::string> lines;
-    for (int i = 1; i <= 96; i++) lines.push_back(std::to_string(i % 7 - 3));
-    puzzle_write_lines(path(), lines);
-    std::vector<int> values;
-    ASSERT_EQ(puzzle_read_ints(path(), 96, values), 1);
-    for (int i = 1; i <= 96; i++) EXPECT_EQ(values[i], i % 7 - 3);
 }
 
 // ---------------------------------------------------------------- leaving

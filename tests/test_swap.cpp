@@ -140,7 +140,7 @@ TEST_F(swap_rules, new_picture_is_scene_62_first_then_from_the_table_and_a_file_
     std::vector<int> order = identity();
     std::swap(order[0], order[41]);
     for (int t : order) lines.push_back(std::to_string(t));
-    puzzle_write_lines(puzzle_save_path("swap"), lines);
+    save_file_write(puzzle_save_path("swap"), lines);
     swap_layout();
     swap_new_picture();
     EXPECT_EQ(swap_picture_number, 70);
@@ -155,9 +155,9 @@ TEST_F(swap_rules, save_writes_43_lines_restores_them_and_a_solved_board_deletes
     swap_new_picture();
     std::vector<int> saved = get_order();
     swap_save();
-    std::vector<int> values;
-    ASSERT_EQ(puzzle_read_ints(path, 43, values), 1);
-    EXPECT_EQ(values[1], 62);
+    std::vector<std::string> lines;
+    ASSERT_EQ(save_file_read(path, 43, lines, SAVE_EXACT_LINES), 1);
+    EXPECT_EQ(lines[0], "62");
 
     set_order(identity());
     swap_picture_number = 0;
@@ -197,12 +197,12 @@ TEST_F(swap_rules, a_damaged_file_counts_as_no_file) {
     };
     for (const damaged_case& dc : cases) {
         SCOPED_TRACE(dc.name);
-        puzzle_write_lines(puzzle_save_path("swap"), dc.lines);
+        save_file_write(puzzle_save_path("swap"), dc.lines);
         set_order(identity());
         EXPECT_EQ(swap_restore(), 0);
         EXPECT_EQ(get_order(), identity());
     }
-    puzzle_write_lines(puzzle_save_path("swap"), file(84, good));
+    save_file_write(puzzle_save_path("swap"), file(84, good));
     EXPECT_EQ(swap_restore(), 1);
     EXPECT_EQ(get_order(), good);
 }

@@ -7,6 +7,7 @@
 #include "shell/buttons.h"
 #include "shell/dice.h"
 #include "shell/helpers.h"
+#include "shell/save_file.h"
 #include "shell/text.h"
 
 int senet_board[31];
@@ -312,6 +313,14 @@ void senet_frame() {
 
 std::string senet_save_path() { return user_dir + player_icon.name + "_senet.txt"; }
 
+std::vector<std::string> senet_save_lines() {
+    std::vector<std::string> lines;
+    for (int i = 0; i <= 30; i++) lines.push_back(str(senet_board[i]));
+    lines.push_back(str(senet_player_left));
+    lines.push_back(str(senet_wizard_left));
+    return lines;
+}
+
 void senet_save() {
     if (!senet_bgd_img) return;
     std::string path = senet_save_path();
@@ -320,39 +329,12 @@ void senet_save() {
         if (file_exists(path)) delete_file(path);
         return;
     }
-    // Written beside the old file and renamed over it, so that a failed
-    // write leaves the last good position.
-    std::string temp = path + ".tmp";
-    text_file* f = open_write(temp);
-    int ok = f != nullptr;
-    for (int i = 0; ok && i <= 30; i++) ok = write_line(f, str(senet_board[i]));
-    if (ok) ok = write_line(f, str(senet_player_left));
-    if (ok) ok = write_line(f, str(senet_wizard_left));
-    if (f && !close_file_checked(f)) ok = 0;
-    if (ok) ok = rename_file(temp, path);
-    if (!ok) {
-        delete_file(temp);
-        fatal_error("Unable to save to " + path);
-    }
+    save_file_write(path, senet_save_lines());
 }
 
-int senet_restore() {
-    text_file* f = open_read(senet_save_path());
-    if (!f) return 0;
+int senet_save_valid(const std::vector<std::string>& lines) {
     std::vector<int> v;
-    int ok = 1;
-    while (ok && !file_eof(f)) {
-        std::string line = read_line(f);
-        if (file_eof(f) && line.empty()) break;
-        int n = 0;
-        ok = parse_whole_number(line, n) && v.size() < 33;
-        v.push_back(n);
-    }
-    close_file(f);
-    // Only a position that holds together is taken: 33 numbers, 0 to 2 on
-    // the track and nothing off it, and each side's pieces left matching its
-    // pieces on the board; anything else counts as no file.
-    if (!ok || v.size() != 33) return 0;
+    if (lines.size() != 33 || !save_file_numbers(lines, v)) return 0;
     if (v[0] != 0 || v[30] != 0) return 0;
     int on_board[3] = {0, 0, 0};
     for (int i = 1; i <= senet_squares; i++) {
@@ -361,6 +343,15 @@ int senet_restore() {
     }
     if (v[31] < 0 || v[31] > 4 || v[31] != on_board[1]) return 0;
     if (v[32] < 0 || v[32] > 4 || v[32] != on_board[2]) return 0;
+    return 1;
+}
+
+int senet_restore() {
+    std::vector<std::string> lines;
+    if (!save_file_read(senet_save_path(), 33, lines, SAVE_EXACT_LINES)) return 0;
+    if (!senet_save_valid(lines)) return 0;   // a damaged file counts as none
+    std::vector<int> v;
+    save_file_numbers(lines, v);
     for (int i = 0; i <= 30; i++) senet_board[i] = v[i];
     senet_player_left = v[31];
     senet_wizard_left = v[32];

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/state.h"
 
@@ -51,11 +52,17 @@ int senet_move_allowed(int side, int i, int r);
 // Moves side's piece on square i by r by the rule; answers the target square
 // (30 for a bearing-off) and sets `swapped` when pieces exchanged.
 int senet_move(int side, int i, int r, int& swapped);
-// user_dir + the player's name + "_senet.txt".
+// The save file, user_dir + the player's name + "_senet.txt": squares 0 to
+// 30, then the pieces left of the player and of the Wizard.
 std::string senet_save_path();
 void senet_save();
-// 1 when a save file was read and its position holds together.
+// 1 when a save file was read and its validator took it.
 int senet_restore();
+std::vector<std::string> senet_save_lines();
+// 1 for a position that holds together: 33 whole numbers, 0 to 2 on the
+// track and nothing off it, and each side's pieces left (0 to 4) matching
+// its pieces on the board.
+int senet_save_valid(const std::vector<std::string>& lines);
 
 // Puts every value of this file back as it is at program start (for a new
 // run in the same process).

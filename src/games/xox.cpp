@@ -9,6 +9,7 @@
 #include "shell/dice.h"
 #include "shell/helpers.h"
 #include "shell/progress.h"
+#include "shell/save_file.h"
 
 int xox_board[4][4];
 xox_type xox_moves[10];
@@ -103,22 +104,9 @@ int xox_check_win() {
 
 std::string xox_save_path() { return user_dir + player_icon.name + "_xox.txt"; }
 
-// The file's 40 numbers when they make a tuning the screen can show: weights
-// the scale can give, tiles where the scale can put them, and the ten z a
-// permutation of 1 to 10. Anything else counts as no file.
-static int xox_read_file(std::vector<int>& v) {
-    text_file* f = open_read(xox_save_path());
-    if (!f) return 0;
-    int ok = 1;
-    while (ok && !file_eof(f)) {
-        std::string line = read_line(f);
-        if (file_eof(f) && line.empty()) break;
-        int n = 0;
-        ok = v.size() < 40 && parse_whole_number(line, n);
-        v.push_back(n);
-    }
-    close_file(f);
-    if (!ok || v.size() != 40) return 0;
+int xox_save_valid(const std::vector<std::string>& lines) {
+    std::vector<int> v;
+    if (lines.size() != 40 || !save_file_numbers(lines, v)) return 0;
     int seen[11] = {};
     for (int k = 0; k < 10; k++) {
         int w = v[size_t(4 * k)], x = v[size_t(4 * k + 1)], y = v[size_t(4 * k + 2)], z = v[size_t(4 * k + 3)];
@@ -127,6 +115,14 @@ static int xox_read_file(std::vector<int>& v) {
         if (z < 1 || z > 10 || seen[z]++) return 0;
     }
     return 1;
+}
+
+// The file's 40 numbers when its validator takes them; anything else counts
+// as no file.
+static int xox_read_file(std::vector<int>& v) {
+    std::vector<std::string> lines;
+    if (!save_file_read(xox_save_path(), 40, lines, SAVE_EXACT_LINES) || !xox_save_valid(lines)) return 0;
+    return save_file_numbers(lines, v);
 }
 
 void xox_tune_default_column() {
@@ -160,23 +156,18 @@ void xox_restore() {
     xox_tiles_read = 1;
 }
 
-void xox_save() {
-    if (!xox_tune_bgd_img) return;   // only in runs that opened the tuning screen
-    std::string path = xox_save_path();
-    std::string temp = path + ".tmp";
-    text_file* f = open_write(temp);
-    int ok = f != nullptr;
+std::vector<std::string> xox_save_lines() {
+    std::vector<std::string> lines;
     for (int code : xox_codes) {
         const xox_tune_type& t = xox_tunes[code];
-        for (int n : {t.v, t.x, t.y, t.z})
-            if (ok) ok = write_line(f, str(n));
+        for (int n : {t.v, t.x, t.y, t.z}) lines.push_back(str(n));
     }
-    if (f && !close_file_checked(f)) ok = 0;
-    if (ok) ok = rename_file(temp, path);
-    if (!ok) {
-        delete_file(temp);
-        fatal_error("Unable to save to " + path);
-    }
+    return lines;
+}
+
+void xox_save() {
+    if (!xox_tune_bgd_img) return;   // only in runs that opened the tuning screen
+    save_file_write(xox_save_path(), xox_save_lines());
 }
 
 // ---------------------------------------------------------------- the screen

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/state.h"
 
@@ -42,9 +43,15 @@ int xox_evaluate();
 int xox_check_win();
 void xox_replay_step();
 // The tuning file: "<character>_xox.txt", per tile in code order v, x, y, z.
+// The restore takes a file its validator takes, else the default column.
 std::string xox_save_path();
 void xox_save();
 void xox_restore();
+std::vector<std::string> xox_save_lines();
+// 1 for 40 whole numbers that make a tuning the screen can show: weights the
+// scale can give, tiles where the scale can put them, and the ten z a
+// permutation of 1 to 10.
+int xox_save_valid(const std::vector<std::string>& lines);
 
 // Back to the values at program start, for a new run in the same process.
 void xox_reset_state();

@@ -312,6 +312,12 @@ int close_file_checked(text_file* f);
 int file_exists(const std::string& path);
 int delete_file(const std::string& path);
 int rename_file(const std::string& from, const std::string& to);   // replaces `to`
+// Puts `bytes` in `path` so that a power cut leaves either the old file or
+// the new one whole: writes them to `temp`, flushes that file to the disk
+// (fsync), renames it over `path`, then flushes the folder that holds them.
+// Answers 0 on any failure; the temporary file is then removed and, unless
+// only the flush of the folder failed, `path` is as it was.
+int replace_file_synced(const std::string& path, const std::string& temp, const std::string& bytes);
 // Names in the folder (no "." or ".."), sorted.
 std::vector<std::string> list_folder(const std::string& path);
 // Makes the folder of the running program the working folder.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/internal.h"
@@ -111,6 +112,58 @@ int delete_file(const std::string& path) {
 int rename_file(const std::string& from, const std::string& to) {
     if (from.empty() || to.empty()) return 0;
     return std::rename(from.c_str(), to.c_str()) == 0 ? 1 : 0;
+}
+
+namespace {
+
+// write(2) until every byte is out, through interruptions and short writes.
+int write_all(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return 0;
+        done += size_t(n);
+    }
+    return 1;
+}
+
+int fsync_retrying(int fd) {
+    int r;
+    do {
+        r = ::fsync(fd);
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+// The rename reaches the disk only with the folder's own entry list.
+int sync_folder_of(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    int ok = fsync_retrying(fd);
+    // Some file systems cannot flush a folder; the rename is then as safe as
+    // they make it.
+    if (!ok && (errno == EINVAL || errno == ENOTSUP)) ok = 1;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+int replace_file_synced(const std::string& path, const std::string& temp, const std::string& bytes) {
+    if (path.empty() || temp.empty() || path == temp) return 0;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return 0;
+    int ok = write_all(fd, bytes) && fsync_retrying(fd);
+    if (::close(fd) != 0) ok = 0;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return 0;
+    }
+    return sync_folder_of(path);
 }
 
 std::vector<std::string> list_folder(const std::string& path) {

@@ -140,31 +140,38 @@ int code_is_nearly_solved() {
     return faults < 10;
 }
 
-void code_save() {
-    puzzle_save_file("code", code_sign_img != nullptr, code_is_solved(), [] {
-        std::vector<std::string> lines;
-        for (int i = 1; i <= code_tiles; i++) {
-            lines.push_back(str(code_rotations[i]));
-            lines.push_back(str(code_board[i]));
-        }
-        return lines;
-    });
+std::vector<std::string> code_save_lines() {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= code_tiles; i++) {
+        lines.push_back(str(code_rotations[i]));
+        lines.push_back(str(code_board[i]));
+    }
+    return lines;
 }
 
-int code_restore() {
+void code_save() { puzzle_save_file("code", code_sign_img != nullptr, code_is_solved(), code_save_lines); }
+
+int code_save_valid(const std::vector<std::string>& lines) {
     std::vector<int> v;
-    if (!puzzle_read_ints(puzzle_save_path("code"), 2 * code_tiles, v)) return 0;
-    // The values index the tables and the sign's frames: turns 0..3, cells
-    // 0..36 and no tile in two cells, or the file counts as no file.
+    if (int(lines.size()) != 2 * code_tiles || !save_file_numbers(lines, v)) return 0;
     std::vector<int> seen(code_tiles + 1, 0);
     for (int i = 1; i <= code_tiles; i++) {
-        int turns = v[2 * i - 1], tile = v[2 * i];
+        int turns = v[2 * i - 2], tile = v[2 * i - 1];
         if (turns < 0 || turns > 3 || tile < 0 || tile > code_tiles) return 0;
         if (tile && seen[tile]++) return 0;
     }
+    return 1;
+}
+
+int code_restore() {
+    std::vector<std::string> lines;
+    if (!save_file_read(puzzle_save_path("code"), 2 * code_tiles, lines, SAVE_EXACT_LINES)) return 0;
+    if (!code_save_valid(lines)) return 0;   // a damaged file counts as none
+    std::vector<int> v;
+    save_file_numbers(lines, v);
     for (int i = 1; i <= code_tiles; i++) {
-        code_rotations[i] = v[2 * i - 1];
-        code_board[i] = v[2 * i];
+        code_rotations[i] = v[2 * i - 2];
+        code_board[i] = v[2 * i - 1];
     }
     code_selected = 0;
     code_done = 0;

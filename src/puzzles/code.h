@@ -3,6 +3,9 @@
 // and turns them there until every cell i holds tile i upright.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "puzzles/code_layout.h"
 #include "shell/state.h"
 
@@ -25,8 +28,14 @@ int code_is_solved();
 // Fewer than ten faults: a turned tile (placed or not) and a cell without
 // its own tile (empty included) count one each.
 int code_is_nearly_solved();
+// The save file "<character>_code.txt": for each right cell 1 to 36 the
+// turns of its tile, then the tile.
 void code_save();
 int code_restore();
+std::vector<std::string> code_save_lines();
+// 1 for 72 whole numbers that index the tables and the sign's frames: turns
+// 0..3, tiles 0..36 and no tile in two cells.
+int code_save_valid(const std::vector<std::string>& lines);
 
 // Puts every value of this file back as it is at program start (for a new
 // run in the same process).

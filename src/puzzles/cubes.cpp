@@ -256,27 +256,34 @@ void cubes_frame() {
 
 // ---------------------------------------------------------------- save file
 
-void cubes_save() {
-    puzzle_save_file("cubes", cubes_faces_loaded(), cubes_is_solved(), [] {
-        std::vector<std::string> lines;
-        for (int c = 1; c <= cubes_count; c++) {
-            lines.push_back(str(cubes_list[c].n));
-            lines.push_back(str(cubes_list[c].top));
-        }
-        return lines;
-    });
+std::vector<std::string> cubes_save_lines() {
+    std::vector<std::string> lines;
+    for (int c = 1; c <= cubes_count; c++) {
+        lines.push_back(str(cubes_list[c].n));
+        lines.push_back(str(cubes_list[c].top));
+    }
+    return lines;
+}
+
+void cubes_save() { puzzle_save_file("cubes", cubes_faces_loaded(), cubes_is_solved(), cubes_save_lines); }
+
+int cubes_save_valid(const std::vector<std::string>& lines) {
+    std::vector<int> v;
+    if (int(lines.size()) != 2 * cubes_max || !save_file_numbers(lines, v)) return 0;
+    for (int c = 0; c < cubes_max; c++)
+        if (!cubes_top_fits(v[2 * c], v[2 * c + 1])) return 0;
+    return 1;
 }
 
 int cubes_restore() {
+    std::vector<std::string> lines;
+    if (!save_file_read(puzzle_save_path("cubes"), 2 * cubes_max, lines, SAVE_EXACT_LINES)) return 0;
+    if (!cubes_save_valid(lines)) return 0;   // a damaged file counts as none
     std::vector<int> v;
-    if (!puzzle_read_ints(puzzle_save_path("cubes"), 2 * cubes_max, v)) return 0;
-    // A face and a top that no roll can give (not neighbours) would leave the
-    // rolls without a ring to turn in: such a file counts as no file.
-    for (int c = 1; c <= cubes_max; c++)
-        if (!cubes_top_fits(v[2 * c - 1], v[2 * c])) return 0;
+    save_file_numbers(lines, v);
     for (int c = 1; c <= cubes_max; c++) {
-        cubes_list[c].n = v[2 * c - 1];
-        cubes_list[c].top = v[2 * c];
+        cubes_list[c].n = v[2 * c - 2];
+        cubes_list[c].top = v[2 * c - 1];
     }
     cubes_exit_scene = 0;
     return 1;

@@ -6,6 +6,9 @@
 // join into one scene, and leaving goes there.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "shell/state.h"
 
 struct cubes_type {
@@ -39,8 +42,15 @@ enum cubes_side { CUBES_LEFT = 1, CUBES_BOTTOM = 2, CUBES_RIGHT = 3, CUBES_TOP =
 void cubes_frame();
 void cubes_load();
 void cubes_reset();
+// The save file "<character>_cubes.txt": the face and the top of cubes 1
+// to 48, a line each. The restore answers 1 when it read a file its
+// validator takes.
 int cubes_restore();
 void cubes_save();
+std::vector<std::string> cubes_save_lines();
+// 1 for 96 whole numbers in which every cube's top fits its face (a face
+// and top no roll can give would leave the rolls without a ring to turn in).
+int cubes_save_valid(const std::vector<std::string>& lines);
 int cubes_faces_loaded();
 int cubes_is_solved();
 void cubes_draw();

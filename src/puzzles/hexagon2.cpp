@@ -48,6 +48,8 @@ void hexagon2_load() { jigsaw_load(hexagon2_jigsaw); }
 void hexagon2_reset() { jigsaw_reset(hexagon2_jigsaw); }
 void hexagon2_start_shatter() { jigsaw_start_shatter(hexagon2_jigsaw); }
 int hexagon2_restore() { return jigsaw_restore(hexagon2_jigsaw); }
+std::vector<std::string> hexagon2_save_lines() { return jigsaw_save_lines(hexagon2_jigsaw); }
+int hexagon2_save_valid(const std::vector<std::string>& lines) { return jigsaw_save_valid(hexagon2_jigsaw, lines); }
 int hexagon2_is_solved() { return jigsaw_is_solved(hexagon2_jigsaw); }
 int hexagon2_pieces_built() { return hexagon2_jigsaw.built; }
 int hexagon2_dragging() { return hexagon2_jigsaw.drag_piece != 0; }

@@ -15,8 +15,11 @@ void hexagon2_reset_state();
 void hexagon2_load();
 void hexagon2_reset();
 void hexagon2_start_shatter();
+// The save file "<character>_hexagon2.txt", by the jigsaws' rule (jigsaw.h).
 int hexagon2_restore();
 void hexagon2_save();
+std::vector<std::string> hexagon2_save_lines();
+int hexagon2_save_valid(const std::vector<std::string>& lines);
 int hexagon2_is_solved();
 int hexagon2_pieces_built();
 int hexagon2_dragging();

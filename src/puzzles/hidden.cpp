@@ -124,18 +124,20 @@ void hidden_click() {
     hidden_next_target();
 }
 
+std::vector<std::string> hidden_save_lines() {
+    std::vector<std::string> lines = {str(hidden_found), str(hidden_wanted), str(hidden_count)};
+    for (int i = 1; i <= hidden_count; i++) {
+        const hidden_type& o = hidden_objects[i];
+        lines.push_back(o.name);
+        lines.push_back(str(o.x));
+        lines.push_back(str(o.y));
+        lines.push_back(str(o.visible));
+    }
+    return lines;
+}
+
 void hidden_save() {
-    puzzle_save_file("hidden", hidden_scene_img != nullptr, hidden_found == hidden_targets, [] {
-        std::vector<std::string> lines = {str(hidden_found), str(hidden_wanted), str(hidden_count)};
-        for (int i = 1; i <= hidden_count; i++) {
-            const hidden_type& o = hidden_objects[i];
-            lines.push_back(o.name);
-            lines.push_back(str(o.x));
-            lines.push_back(str(o.y));
-            lines.push_back(str(o.visible));
-        }
-        return lines;
-    });
+    puzzle_save_file("hidden", hidden_scene_img != nullptr, hidden_found == hidden_targets, hidden_save_lines);
 }
 
 // A saved name must be a plain file name of the objects folder.
@@ -148,31 +150,40 @@ static int hidden_plain_name(const std::string& name) {
     return 1;
 }
 
-int hidden_restore() {
-    const int lines_count = 3 + 4 * hidden_count;
-    std::vector<std::string> lines;
-    if (!puzzle_read_lines(puzzle_save_path("hidden"), lines_count, lines)) return 0;
-    // Accepted only as the puzzle writes it: 71 objects, fewer than 48 found,
-    // a visible target wanted, every name a plain name whose picture loads;
-    // anything else counts as no file.
+int hidden_save_valid(const std::vector<std::string>& lines) {
+    if (int(lines.size()) != 3 + 4 * hidden_count) return 0;
     int found = 0, wanted = 0, count = 0;
-    if (!parse_whole_number(lines[1], found) || !parse_whole_number(lines[2], wanted) ||
-        !parse_whole_number(lines[3], count))
+    if (!parse_whole_number(lines[0], found) || !parse_whole_number(lines[1], wanted) ||
+        !parse_whole_number(lines[2], count))
         return 0;
     if (count != hidden_count || found < 0 || found >= hidden_targets) return 0;
     if (wanted < hidden_first_target || wanted > hidden_count) return 0;
+    int targets_found = 0, wanted_visible = 0;
+    for (int i = 1; i <= hidden_count; i++) {
+        int x = 0, y = 0, visible = 0;
+        if (!hidden_plain_name(lines[4 * i - 1]) || !parse_whole_number(lines[4 * i], x) ||
+            !parse_whole_number(lines[4 * i + 1], y) || !parse_whole_number(lines[4 * i + 2], visible))
+            return 0;
+        if (visible != 0 && visible != 1) return 0;
+        if (i >= hidden_first_target && !visible) targets_found++;
+        if (i == wanted) wanted_visible = visible;
+    }
+    return targets_found == found && wanted_visible;
+}
+
+int hidden_restore() {
+    std::vector<std::string> lines;
+    if (!save_file_read(puzzle_save_path("hidden"), 3 + 4 * hidden_count, lines, SAVE_EXACT_LINES)) return 0;
+    if (!hidden_save_valid(lines)) return 0;   // a damaged file counts as none
     hidden_type read[hidden_count + 1];
-    int hidden_targets_found = 0;
     for (int i = 1; i <= hidden_count; i++) {
         hidden_type& o = read[i];
-        o.name = lines[4 * i];
-        if (!hidden_plain_name(o.name) || !parse_whole_number(lines[4 * i + 1], o.x) ||
-            !parse_whole_number(lines[4 * i + 2], o.y) || !parse_whole_number(lines[4 * i + 3], o.visible))
-            return 0;
-        if (o.visible != 0 && o.visible != 1) return 0;
-        if (i >= hidden_first_target && !o.visible) hidden_targets_found++;
+        o.name = lines[4 * i - 1];
+        parse_whole_number(lines[4 * i], o.x);
+        parse_whole_number(lines[4 * i + 1], o.y);
+        parse_whole_number(lines[4 * i + 2], o.visible);
     }
-    if (hidden_targets_found != found || !read[wanted].visible) return 0;
+    // A name whose picture does not load counts as a damaged file too.
     for (int i = 1; i <= hidden_count; i++) {
         hidden_type& o = read[i];
         o.img = hidden_picture("objects", o.name);
@@ -186,8 +197,8 @@ int hidden_restore() {
         hidden_release(hidden_objects[i]);
         hidden_objects[i] = read[i];
     }
-    hidden_found = found;
-    hidden_wanted = wanted;
+    parse_whole_number(lines[0], hidden_found);
+    parse_whole_number(lines[1], hidden_wanted);
     return 1;
 }
 

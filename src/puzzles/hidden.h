@@ -31,8 +31,16 @@ void hidden_reset();
 void hidden_draw();
 void hidden_click();
 int hidden_next_target();
+// The save file "<character>_hidden.txt": the count found, the object
+// wanted, the object count, then name, x, y and visible of objects 1 to 71.
+// The restore also needs every object's picture to load.
 void hidden_save();
 int hidden_restore();
+std::vector<std::string> hidden_save_lines();
+// 1 for the file as the puzzle writes it: 71 objects, fewer than 48
+// targets found and as many hidden, a visible object wanted among the
+// targets, every name a plain file name (no folder, no ".."), visible 0 or 1.
+int hidden_save_valid(const std::vector<std::string>& lines);
 // The folder of the object pictures, and the ".png" names the puzzle takes
 // from its listing (at most 71, in listing order).
 std::string hidden_objects_folder();

@@ -390,45 +390,51 @@ void jigsaw_frame(jigsaw_type& j) {
 
 // ---------------------------------------------------------------- save file
 
-void jigsaw_save(jigsaw_type& j, int board_done) {
-    puzzle_save_file(j.name, j.built, board_done, [&] {
-        std::vector<std::string> lines;
-        lines.push_back(str(j.group_count));
-        for (int i = 1; i <= j.count; i++) {
-            const piece_type& p = j.pieces[i];
-            for (int v : {p.group, p.x, p.y, p.locked, j.order[i]}) lines.push_back(str(v));
-        }
-        return lines;
-    });
+std::vector<std::string> jigsaw_save_lines(const jigsaw_type& j) {
+    std::vector<std::string> lines;
+    lines.push_back(str(j.group_count));
+    for (int i = 1; i <= j.count; i++) {
+        const piece_type& p = j.pieces[i];
+        for (int v : {p.group, p.x, p.y, p.locked, j.order[i]}) lines.push_back(str(v));
+    }
+    return lines;
 }
 
-int jigsaw_restore(jigsaw_type& j) {
+void jigsaw_save(jigsaw_type& j, int board_done) {
+    puzzle_save_file(j.name, j.built, board_done, [&] { return jigsaw_save_lines(j); });
+}
+
+int jigsaw_save_valid(const jigsaw_type& j, const std::vector<std::string>& lines) {
     std::vector<int> v;
-    if (!puzzle_read_ints(puzzle_save_path(j.name), 1 + 5 * j.count, v)) return 0;
-    // Every value must be one the board can hold, else the file counts as
-    // none: group ids up to the counter (a board gives out at most one id
-    // per piece), positions no further than a screen off it (a dragged
-    // group may hang over the edge), locks 0 or 1, the order a permutation.
+    if (int(lines.size()) != 1 + 5 * j.count || !save_file_numbers(lines, v)) return 0;
     int sw = display_open() ? display_width() : 1024, sh = display_open() ? display_height() : 768;
-    if (v[1] < 0 || v[1] > j.count) return 0;
-    std::vector<int> order(j.count + 1, 0);
+    if (v[0] < 0 || v[0] > j.count) return 0;
+    std::vector<int> order(size_t(j.count) + 1, 0);
     for (int i = 1; i <= j.count; i++) {
-        int b = 1 + 5 * (i - 1);
-        if (v[b + 1] < 0 || v[b + 1] > v[1]) return 0;
+        int b = 5 * (i - 1);   // the line before piece i's five
+        if (v[b + 1] < 0 || v[b + 1] > v[0]) return 0;
         if (v[b + 2] < -sw || v[b + 2] > 2 * sw || v[b + 3] < -sh || v[b + 3] > 2 * sh) return 0;
         if (v[b + 4] != 0 && v[b + 4] != 1) return 0;
         order[i] = v[b + 5];
     }
-    if (!puzzle_values_permutation(order, 1, j.count)) return 0;
-    j.group_count = v[1];
+    return save_values_permutation(order, 1, j.count);
+}
+
+int jigsaw_restore(jigsaw_type& j) {
+    std::vector<std::string> lines;
+    if (!save_file_read(puzzle_save_path(j.name), 1 + 5 * j.count, lines, SAVE_EXACT_LINES)) return 0;
+    if (!jigsaw_save_valid(j, lines)) return 0;   // a damaged file counts as none
+    std::vector<int> v;
+    save_file_numbers(lines, v);
+    j.group_count = v[0];
     for (int i = 1; i <= j.count; i++) {
-        int b = 1 + 5 * (i - 1);
+        int b = 5 * (i - 1);
         piece_type& p = j.pieces[i];
         p.group = v[b + 1];
         p.x = v[b + 2];
         p.y = v[b + 3];
         p.locked = v[b + 4];
-        j.order[i] = order[i];
+        j.order[i] = v[b + 5];
     }
     if (j.has_play_switch) j.playing = 1;
     return 1;

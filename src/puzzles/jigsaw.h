@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/state.h"
 
@@ -85,3 +86,10 @@ void jigsaw_join_dropped(jigsaw_type& j, int p);
 // `board_done` tells the saver the file is no longer needed.
 void jigsaw_save(jigsaw_type& j, int board_done);
 int jigsaw_restore(jigsaw_type& j);
+std::vector<std::string> jigsaw_save_lines(const jigsaw_type& j);
+// The rule of both jigsaws' files, with the board's piece count: 1 + 5N
+// whole numbers, every value one the board can hold (group ids up to the
+// counter, which is at most N since a board gives out at most one id per
+// piece; positions no further than a screen off it, as a dragged group may
+// hang over the edge; locks 0 or 1; the order a permutation of 1..N).
+int jigsaw_save_valid(const jigsaw_type& j, const std::vector<std::string>& lines);

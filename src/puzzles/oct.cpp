@@ -53,6 +53,8 @@ void oct_load() { jigsaw_load(oct_jigsaw); }
 void oct_reset() { jigsaw_reset(oct_jigsaw); }
 void oct_start_shatter() { jigsaw_start_shatter(oct_jigsaw); }
 int oct_restore() { return jigsaw_restore(oct_jigsaw); }
+std::vector<std::string> oct_save_lines() { return jigsaw_save_lines(oct_jigsaw); }
+int oct_save_valid(const std::vector<std::string>& lines) { return jigsaw_save_valid(oct_jigsaw, lines); }
 void oct_save() { jigsaw_save(oct_jigsaw, oct_is_solved()); }
 int oct_is_solved() { return jigsaw_is_solved(oct_jigsaw); }
 int oct_pieces_built() { return oct_jigsaw.built; }

@@ -15,8 +15,11 @@ void oct_reset_state();
 void oct_load();
 void oct_reset();
 void oct_start_shatter();
+// The save file "<character>_oct.txt", by the jigsaws' rule (jigsaw.h).
 int oct_restore();
 void oct_save();
+std::vector<std::string> oct_save_lines();
+int oct_save_valid(const std::vector<std::string>& lines);
 int oct_is_solved();
 int oct_pieces_built();
 int oct_dragging();   // 1 while a piece is held

@@ -108,21 +108,6 @@ std::string puzzle_save_path(const std::string& name) {
     return user_dir + player_icon.name + "_" + name + ".txt";
 }
 
-void puzzle_write_lines(const std::string& path, const std::vector<std::string>& lines) {
-    std::string temp = path + ".tmp";
-    text_file* f = open_write(temp);
-    if (!f) fatal_error("Unable to save to " + path);
-    int ok = 1;
-    for (const std::string& line : lines)
-        if (!write_line(f, line)) ok = 0;
-    if (!close_file_checked(f)) ok = 0;
-    if (ok && !rename_file(temp, path)) ok = 0;
-    if (!ok) {
-        delete_file(temp);
-        fatal_error("Unable to save to " + path);
-    }
-}
-
 void puzzle_save_file(const std::string& name, int loaded, int board_solved,
                       const std::function<std::vector<std::string>()>& lines) {
     if (!loaded) return;
@@ -135,48 +120,5 @@ void puzzle_save_file(const std::string& name, int loaded, int board_solved,
         }
         return;
     }
-    puzzle_write_lines(path, lines());
-}
-
-int puzzle_read_lines(const std::string& path, int count, std::vector<std::string>& lines) {
-    text_file* f = open_read(path);
-    if (!f) return 0;
-    std::vector<std::string> read(1);
-    // A file longer than it should be is damaged; stop reading soon after.
-    while (!file_eof(f) && int(read.size()) <= count + 1) read.push_back(read_line(f));
-    int longer = !file_eof(f);
-    close_file(f);
-    // The last line's CR LF may leave one empty line behind it.
-    if (int(read.size()) == count + 2 && read.back().empty()) read.pop_back();
-    if (longer || int(read.size()) != count + 1) return 0;
-    lines = read;
-    return 1;
-}
-
-int puzzle_read_ints(const std::string& path, int count, std::vector<int>& values) {
-    std::vector<std::string> lines;
-    if (!puzzle_read_lines(path, count, lines)) return 0;
-    std::vector<int> read(count + 1, 0);
-    for (int i = 1; i <= count; i++)
-        if (!parse_whole_number(lines[i], read[i])) return 0;
-    values = read;
-    return 1;
-}
-
-int puzzle_values_in_range(const std::vector<int>& values, int first, int last, int lo, int hi) {
-    if (first < 0 || last >= int(values.size())) return 0;
-    for (int i = first; i <= last; i++)
-        if (values[i] < lo || values[i] > hi) return 0;
-    return 1;
-}
-
-int puzzle_values_permutation(const std::vector<int>& values, int first, int n) {
-    if (first < 0 || first + n > int(values.size())) return 0;
-    std::vector<char> seen(n + 1, 0);
-    for (int i = first; i < first + n; i++) {
-        int v = values[i];
-        if (v < 1 || v > n || seen[v]) return 0;
-        seen[v] = 1;
-    }
-    return 1;
+    save_file_write(path, lines());
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/save_file.h"
 #include "shell/state.h"
 
 // ---------------------------------------------------------------- the puzzles table
@@ -74,24 +75,8 @@ int puzzle_leave(const std::string& name, int exit_scene = 0);
 // user_dir + the player's name + "_" + the puzzle's name + ".txt".
 std::string puzzle_save_path(const std::string& name);
 
-// Writes the lines to a temporary file and renames it over `path`; any
-// failure is fatal ("Unable to save to " + path) and leaves the old file.
-void puzzle_write_lines(const std::string& path, const std::vector<std::string>& lines);
-
 // The saver's rule: nothing when the puzzle was not loaded in this run; the
-// file deleted when the board is solved; otherwise the lines written.
+// file deleted when the board is solved; otherwise the lines written by
+// save_file_write (shell/save_file.h), whose failure is fatal.
 void puzzle_save_file(const std::string& name, int loaded, int board_solved,
                       const std::function<std::vector<std::string>()>& lines);
-
-// Reads a save file of exactly `count` lines into lines[1..count] (element 0
-// is ""). Answers 0 when the file is missing or has another number of lines.
-int puzzle_read_lines(const std::string& path, int count, std::vector<std::string>& lines);
-
-// As puzzle_read_lines, and every line must be a decimal integer: values[1..count].
-int puzzle_read_ints(const std::string& path, int count, std::vector<int>& values);
-
-
-// Checks on values[first..last] of a save file.
-int puzzle_values_in_range(const std::vector<int>& values, int first, int last, int lo, int hi);
-// values[first..first + n - 1] hold each of 1..n exactly once.
-int puzzle_values_permutation(const std::vector<int>& values, int first, int n);

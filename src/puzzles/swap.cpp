@@ -110,14 +110,14 @@ void swap_shift_down() { swap_shift(1, 0); }
 void swap_shift_left() { swap_shift(0, -1); }
 void swap_shift_right() { swap_shift(0, 1); }
 
-void swap_save() {
-    puzzle_save_file("swap", swap_tiles_img != nullptr, swap_is_solved(), [] {
-        std::vector<std::string> lines;
-        lines.push_back(str(swap_picture_number));
-        for (int i = 1; i <= swap_count; i++) lines.push_back(str(swap_order[i]));
-        return lines;
-    });
+std::vector<std::string> swap_save_lines() {
+    std::vector<std::string> lines;
+    lines.push_back(str(swap_picture_number));
+    for (int i = 1; i <= swap_count; i++) lines.push_back(str(swap_order[i]));
+    return lines;
 }
+
+void swap_save() { puzzle_save_file("swap", swap_tiles_img != nullptr, swap_is_solved(), swap_save_lines); }
 
 static int swap_picture_allowed(int n) {
     for (int k = 1; k <= swap_picture_table_count; k++)
@@ -125,14 +125,20 @@ static int swap_picture_allowed(int n) {
     return 0;
 }
 
-int swap_restore() {
+int swap_save_valid(const std::vector<std::string>& lines) {
     std::vector<int> v;
-    if (!puzzle_read_ints(puzzle_save_path("swap"), 1 + swap_count, v)) return 0;
-    // A damaged file (a scene outside the table, an order that is not a
-    // permutation of the tiles) counts as no file.
-    if (!swap_picture_allowed(v[1]) || !puzzle_values_permutation(v, 2, swap_count)) return 0;
-    swap_picture_number = v[1];
-    for (int i = 1; i <= swap_count; i++) swap_order[i] = uint8_t(v[1 + i]);
+    return int(lines.size()) == 1 + swap_count && save_file_numbers(lines, v) && swap_picture_allowed(v[0]) &&
+           save_values_permutation(v, 1, swap_count);
+}
+
+int swap_restore() {
+    std::vector<std::string> lines;
+    if (!save_file_read(puzzle_save_path("swap"), 1 + swap_count, lines, SAVE_EXACT_LINES)) return 0;
+    if (!swap_save_valid(lines)) return 0;   // a damaged file counts as none
+    std::vector<int> v;
+    save_file_numbers(lines, v);
+    swap_picture_number = v[0];
+    for (int i = 1; i <= swap_count; i++) swap_order[i] = uint8_t(v[i]);
     return 1;
 }
 

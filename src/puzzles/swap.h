@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "shell/state.h"
 
@@ -35,8 +37,14 @@ void swap_shift_up();
 void swap_shift_down();
 void swap_shift_left();
 void swap_shift_right();
+// The save file "<character>_swap.txt": the picture's scene, then the
+// order of the 42 tiles.
 void swap_save();
 int swap_restore();
+std::vector<std::string> swap_save_lines();
+// 1 for 43 whole numbers: a scene of the picture table, then a permutation
+// of the tiles.
+int swap_save_valid(const std::vector<std::string>& lines);
 
 // Puts every value of this file back as it is at program start (for a new
 // run in the same process).

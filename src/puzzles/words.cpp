@@ -61,23 +61,30 @@ int words_count_solved() {
     return n;
 }
 
-// Sixteen lines of "0" or "1"; anything else counts as no file.
-int words_restore() {
+int words_save_valid(const std::vector<std::string>& lines) {
     std::vector<int> flags;
-    if (!puzzle_read_ints(puzzle_save_path("words"), words_count, flags)) return 0;
-    if (!puzzle_values_in_range(flags, 1, words_count, 0, 1)) return 0;
-    for (int i = 1; i <= words_count; i++) words_solved[i] = flags[i];
+    return int(lines.size()) == words_count && save_file_numbers(lines, flags) &&
+           save_values_in_range(flags, 0, words_count - 1, 0, 1);
+}
+
+int words_restore() {
+    std::vector<std::string> lines;
+    if (!save_file_read(puzzle_save_path("words"), words_count, lines, SAVE_EXACT_LINES)) return 0;
+    if (!words_save_valid(lines)) return 0;   // a damaged file counts as none
+    std::vector<int> flags;
+    save_file_numbers(lines, flags);
+    for (int i = 1; i <= words_count; i++) words_solved[i] = flags[i - 1];
     words_next_word();
     return 1;
 }
 
-void words_save() {
-    puzzle_save_file("words", words_bgd_img != nullptr, words_is_solved(), [] {
-        std::vector<std::string> lines;
-        for (int i = 1; i <= words_count; i++) lines.push_back(words_solved[i] ? "1" : "0");
-        return lines;
-    });
+std::vector<std::string> words_save_lines() {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= words_count; i++) lines.push_back(words_solved[i] ? "1" : "0");
+    return lines;
 }
+
+void words_save() { puzzle_save_file("words", words_bgd_img != nullptr, words_is_solved(), words_save_lines); }
 
 void words_check_word() {
     if (words_typed != words_answer) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "puzzles/words_layout.h"
 #include "shell/state.h"
@@ -26,8 +27,12 @@ extern const char* const words_answers[words_count + 1];
 void words_frame();
 void words_load();
 void words_reset();
+// The save file "<character>_words.txt": the sixteen solved flags.
 int words_restore();   // 1 when a valid save file was read
 void words_save();
+std::vector<std::string> words_save_lines();
+// 1 for sixteen lines of 0 or 1.
+int words_save_valid(const std::vector<std::string>& lines);
 int words_is_solved();
 int words_count_solved();
 void words_next_word();

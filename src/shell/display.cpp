@@ -2,6 +2,7 @@
 #include "shell/display.h"
 
 #include "shell/helpers.h"
+#include "shell/save_file.h"
 
 int option_slide = 1;
 int option_sound = 1;
@@ -53,31 +54,32 @@ int set_graphics_mode(int w, int h) {
     return open_display(chosen.width, chosen.height, chosen.depth, chosen.hz);
 }
 
-void load_options() {
-    text_file* f = open_read(user_dir + options_path);
-    if (!f) return;
-    option_slide = to_int(read_line(f));
-    option_sound = to_int(read_line(f));
-    option_music = to_int(read_line(f));
-    close_file(f);
+std::vector<std::string> options_save_lines() { return {str(option_slide), str(option_sound), str(option_music)}; }
+
+int options_line_valid(const std::string& text) {
+    int v = 0;
+    return parse_whole_number(text, v);
 }
 
-void save_options() {
-    // Written beside the old file and renamed over it, so that a failed
-    // write never leaves the options empty.
-    std::string path = user_dir + options_path;
-    std::string temp = path + ".tmp";
-    text_file* f = open_write(temp);
-    if (!f) fatal_error("Unable to save to " + path);
-    int ok = write_line(f, str(option_slide));
-    ok &= write_line(f, str(option_sound));
-    ok &= write_line(f, str(option_music));
-    if (!close_file_checked(f)) ok = 0;
-    if (ok && !rename_file(temp, path)) ok = 0;
-    if (!ok) {
-        delete_file(temp);
-        fatal_error("Unable to save to " + path);
-    }
+int options_save_valid(const std::vector<std::string>& lines) {
+    if (lines.size() != 3) return 0;
+    for (const std::string& line : lines)
+        if (!options_line_valid(line)) return 0;
+    return 1;
 }
+
+void load_options() {
+    std::vector<std::string> lines;
+    if (!save_file_read(user_dir + options_path, 3, lines, SAVE_FIRST_LINES)) return;
+    // A line the validator does not take reads by text-to-integer conversion
+    // (its leading digits, or 0; "" for a missing line gives 0).
+    for (std::string& line : lines)
+        if (!options_line_valid(line)) line = str(to_int(line));
+    option_slide = to_int(lines[0]);
+    option_sound = to_int(lines[1]);
+    option_music = to_int(lines[2]);
+}
+
+void save_options() { save_file_write(user_dir + options_path, options_save_lines()); }
 
 void display_reset_state() { option_slide = option_sound = option_music = 1; }

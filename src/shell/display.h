@@ -18,8 +18,16 @@ int set_graphics_mode(int w, int h);
 // anything: answers 1 and fills the mode to open, or 0.
 int choose_graphics_mode(const std::vector<display_mode>& modes, int w, int h, int is_windowed, int hz,
                          display_mode& chosen);
+// "options.txt": three lines, slide, sound and music. The options screen
+// writes 0 or 1; a reader takes any whole number, and reads a line its
+// validator does not take by text-to-integer conversion (Part 1.103).
 void load_options();
 void save_options();
+std::vector<std::string> options_save_lines();
+// 1 when the line is a whole decimal number that fits an int.
+int options_line_valid(const std::string& text);
+// 1 for three valid lines.
+int options_save_valid(const std::vector<std::string>& lines);
 
 extern const std::string options_path;
 extern const std::string refresh_path;

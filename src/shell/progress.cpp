@@ -4,6 +4,7 @@
 
 #include "shell/flags.h"
 #include "shell/helpers.h"
+#include "shell/save_file.h"
 #include "shell/tables.h"
 
 static int game_has_movie(const std::string& name);
@@ -67,12 +68,6 @@ void flags_from_string(int puzzle_type::*flag, const std::string& s) {
     }
 }
 
-// A line of the file, "" once the file has ended.
-std::string next_line(text_file* f) {
-    if (file_eof(f)) return "";
-    return read_line(f);
-}
-
 int clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 // The screen to resume in: line 35 after its replacements, kept only when
@@ -103,63 +98,143 @@ std::string puzzles_solved_to_string() { return flags_to_string(&puzzle_type::so
 void puzzles_found_from_string(const std::string& s) { flags_from_string(&puzzle_type::found, s); }
 void puzzles_solved_from_string(const std::string& s) { flags_from_string(&puzzle_type::solved, s); }
 
-void progress_write_lines(std::string lines[progress_lines + 1]) {
-    int n = 0;
-    lines[++n] = puzzles_found_to_string();
-    lines[++n] = puzzles_solved_to_string();
+std::vector<std::string> progress_save_lines() {
+    std::vector<std::string> lines;
+    lines.push_back(puzzles_found_to_string());
+    lines.push_back(puzzles_solved_to_string());
     for (int i = 1; i <= world_games; i++) {
-        lines[++n] = str(games[i].state);
-        lines[++n] = str(games[i].wins);
+        lines.push_back(str(games[i].state));
+        lines.push_back(str(games[i].wins));
     }
-    lines[++n] = program;
-    lines[++n] = str(scene);
-    lines[++n] = game_name;
-    lines[++n] = puzzle_name;
-    lines[++n] = reward_return_program;
-    lines[++n] = str(previous_scene);
-    lines[++n] = str(menu_visits);
-    lines[++n] = sums_found;
-    lines[++n] = str(chess_experienced);
-    lines[++n] = str(cards_mode);
-    lines[++n] = str(cards_experienced_deal);
-    lines[++n] = str(cards_novice_deal);
-    lines[++n] = str(cards_wins_experienced);
-    lines[++n] = str(cards_wins_novice);
-    lines[++n] = str(cards_novice_part);
-    for (int c = 0; c <= 12; c++) lines[++n] = str(xox_weights_table[1][c]);
-    for (int s = 1; s <= 9; s++) lines[++n] = str(seq_state[s]);
+    lines.push_back(program);
+    lines.push_back(str(scene));
+    lines.push_back(game_name);
+    lines.push_back(puzzle_name);
+    lines.push_back(reward_return_program);
+    lines.push_back(str(previous_scene));
+    lines.push_back(str(menu_visits));
+    lines.push_back(sums_found);
+    lines.push_back(str(chess_experienced));
+    lines.push_back(str(cards_mode));
+    lines.push_back(str(cards_experienced_deal));
+    lines.push_back(str(cards_novice_deal));
+    lines.push_back(str(cards_wins_experienced));
+    lines.push_back(str(cards_wins_novice));
+    lines.push_back(str(cards_novice_part));
+    for (int c = 0; c <= 12; c++) lines.push_back(str(xox_weights_table[1][c]));
+    for (int s = 1; s <= 9; s++) lines.push_back(str(seq_state[s]));
+    return lines;
+}
+
+// The found and solved lines: a "0" or "1" for each puzzle of the table.
+static int progress_flag_count() { return int(puzzles_found_to_string().size()); }
+
+int progress_line_valid(int i, const std::string& text) {
+    int v = 0;
+    int whole = parse_whole_number(text, v);
+    auto in = [&](int lo, int hi) { return whole && v >= lo && v <= hi; };
+    if (i == 1 || i == 2) {
+        if (int(text.size()) != progress_flag_count()) return 0;
+        for (char c : text)
+            if (c != '0' && c != '1') return 0;
+        return 1;
+    }
+    if (i >= 3 && i <= 34) return i % 2 ? in(0, 3) : in(0, 4);   // a game's state, then its wins
+    if (i >= 50 && i <= 62) return in(xox_weight_min, xox_weight_max);
+    if (i >= 63 && i <= 71) return in(0, 1);
+    switch (i) {
+    case 35: return text == "" || progress_screen_known(text);
+    case 36: return in(2, 96);
+    case 37: return text == "" || game_known(text);
+    case 38: return text == "" || puzzle_known(text);
+    case 39: return text == "" || progress_screen_known(text);
+    case 40: return in(2, 96);
+    case 41: return whole;
+    case 42: return progress_valid_sums_found(text);
+    case 43: return in(0, 1);
+    case 44: return in(0, 1);
+    case 45: return in(1, 20);
+    case 46: return in(1, 20);
+    case 47: return in(0, 4);
+    case 48: return in(0, 4);
+    case 49: return in(1, 4);
+    default: return 0;
+    }
+}
+
+int progress_save_valid(const std::vector<std::string>& lines) {
+    if (int(lines.size()) != progress_lines) return 0;
+    for (int i = 1; i <= progress_lines; i++)
+        if (!progress_line_valid(i, lines[size_t(i - 1)])) return 0;
+    return 1;
+}
+
+// Puts right, by the line's own rule, each line of a read file that its
+// validator does not take, so that the loader takes every line as it stands.
+// Numbers are read by text-to-integer conversion first.
+static void progress_mend_lines(std::vector<std::string>& lines) {
+    auto line = [&](int i) -> std::string& { return lines[size_t(i - 1)]; };
+    auto number = [&](int i) { return to_int(line(i)); };
+    auto clamped = [&](int i, int lo, int hi) { line(i) = str(clamp(number(i), lo, hi)); };
+    for (int i : {1, 2}) {
+        if (progress_line_valid(i, line(i))) continue;
+        // A "1" is a flag set; anything else, or nothing, a flag clear.
+        std::string flags(size_t(progress_flag_count()), '0');
+        for (size_t k = 0; k < flags.size() && k < line(i).size(); k++)
+            if (line(i)[k] == '1') flags[k] = '1';
+        line(i) = flags;
+    }
+    for (int i = 3; i <= 34; i++)
+        if (!progress_line_valid(i, line(i))) clamped(i, 0, i % 2 ? 3 : 4);
+    // A screen, a game or a puzzle the program does not know counts as none.
+    for (int i : {35, 37, 38, 39})
+        if (!progress_line_valid(i, line(i))) line(i) = "";
+    if (!progress_line_valid(36, line(36))) {
+        int n = number(36);
+        line(36) = str(n >= 2 && n <= 96 ? n : 33);
+    }
+    // A line 40 that names no scene would send the puzzles that leave to the
+    // scene before into scene 0, which has no picture and ends the program:
+    // the walk goes back to the scene loaded instead.
+    if (!progress_line_valid(40, line(40))) {
+        int before = number(40);
+        line(40) = before >= 2 && before <= 96 ? str(before) : line(36);
+    }
+    if (!progress_line_valid(41, line(41))) line(41) = str(number(41));
+    // Anything but eight "0"/"1" characters counts as no targets made.
+    if (!progress_line_valid(42, line(42))) line(42) = "00000000";
+    // Mode flags and answered sequences: anything but 1 is 0 (novice, not answered).
+    for (int i : {43, 63, 64, 65, 66, 67, 68, 69, 70, 71})
+        if (!progress_line_valid(i, line(i))) line(i) = number(i) == 1 ? "1" : "0";
+    // The cards values choose deals and parts from tables: only what the
+    // tables hold.
+    const int cards_range[6][2] = {{0, 1}, {1, 20}, {1, 20}, {0, 4}, {0, 4}, {1, 4}};
+    for (int i = 44; i <= 49; i++)
+        if (!progress_line_valid(i, line(i))) clamped(i, cards_range[i - 44][0], cards_range[i - 44][1]);
+    // The tuned weights are taken only when every one is a whole number the
+    // tuning scale can give.
+    int weights_ok = 1;
+    for (int i = 50; i <= 62; i++) weights_ok &= progress_line_valid(i, line(i));
+    if (!weights_ok)
+        for (int i = 50; i <= 62; i++) line(i) = "0";
 }
 
 void save_progress() {
-    if (puzzle_is_solved("lights") || puzzle_is_solved("cubes")) {
-        std::string path = progress_path();
-        std::string temp = path + ".tmp";
-        std::string lines[progress_lines + 1];
-        progress_write_lines(lines);
-        text_file* f = open_write(temp);
-        int ok = f != nullptr;
-        for (int i = 1; ok && i <= progress_lines; i++) ok = write_line(f, lines[i]);
-        if (f && !close_file_checked(f)) ok = 0;
-        if (ok) ok = rename_file(temp, path);
-        if (!ok) {
-            delete_file(temp);
-            fatal_error("Unable to save to " + path);
-        }
-    }
+    if (puzzle_is_solved("lights") || puzzle_is_solved("cubes")) save_file_write(progress_path(), progress_save_lines());
     for (const progress_saver_row& r : progress_savers)
         if (r.save) r.save();
 }
 
 void load_progress() {
-    text_file* f = open_read(progress_path());
-    if (!f) {
+    std::vector<std::string> lines;
+    if (!save_file_read(progress_path(), progress_lines, lines, SAVE_FIRST_LINES)) {
         if (progress_go_to_scene) progress_go_to_scene(33);
         show_intro = 1;
     } else {
         // The whole file first: what follows may leave by a fatal error.
+        progress_mend_lines(lines);
         std::string line[progress_lines + 1];
-        for (int i = 1; i <= progress_lines; i++) line[i] = next_line(f);
-        close_file(f);
+        for (int i = 1; i <= progress_lines; i++) line[i] = lines[size_t(i - 1)];
         auto number = [&](int i) { return to_int(line[i]); };
 
         puzzles_found_from_string(line[1]);
@@ -167,17 +242,16 @@ void load_progress() {
         if (progress_reapply_world) progress_reapply_world();
         for (int i = 1; i <= world_games; i++) {
             if (games[i].name == "") continue;
-            games[i].state = clamp(number(2 * i + 1), 0, 3);
-            games[i].wins = clamp(number(2 * i + 2), 0, 4);
+            games[i].state = number(2 * i + 1);
+            games[i].wins = number(2 * i + 2);
         }
         std::string screen = resume_screen(line[35]);
         int n = number(36);
-        if (n < 2 || n > 96) n = 33;
         if (progress_go_to_scene) progress_go_to_scene(n);
         // The walk may have opened the scene's own puzzle just now.
         std::string opened = program == "puzzle" ? puzzle_name : "";
-        game_name = game_known(line[37]) ? line[37] : "";
-        puzzle_name = puzzle_known(line[38]) ? line[38] : "";
+        game_name = line[37];
+        puzzle_name = line[38];
         // A puzzle or game screen always names a real one: the scene's own
         // puzzle, or else the walk. Without it the screen runs nothing and the
         // character choice stays up for ever.
@@ -186,7 +260,7 @@ void load_progress() {
             else program = "scene";
         }
         if (program == "game" && game_name == "") program = "scene";
-        reward_return_program = progress_screen_known(line[39]) ? line[39] : "";
+        reward_return_program = line[39];
         // A screen that shows a game or a puzzle needs one to show.
         if ((screen == "game" || screen == "how_to_play" || screen == "how_to_win" || screen == "movie") &&
             game_name == "")
@@ -196,35 +270,18 @@ void load_progress() {
         // would leave a blank screen that takes no right click.
         if (screen == "movie" && !game_has_movie(game_name)) screen = "scene";
         start_program = screen;
-        int before = number(40);
-        // A line 40 that names no scene would send the puzzles that leave
-        // to the scene before into scene 0, which has no picture and ends the
-        // program: the walk goes back to the scene loaded instead.
-        previous_scene = (before >= 2 && before <= 96) ? before : n;
+        previous_scene = number(40);
         menu_visits = number(41);
-        // Anything but eight "0"/"1" characters counts as no targets made.
-        sums_found = progress_valid_sums_found(line[42]) ? line[42] : "00000000";
-        chess_experienced = number(43) == 1 ? 1 : 0;   // a mode flag: anything but 1 is novice
-        // The cards values choose deals and parts from tables: only what the
-        // tables hold.
-        cards_mode = clamp(number(44), 0, 1);
-        cards_experienced_deal = clamp(number(45), 1, 20);
-        cards_novice_deal = clamp(number(46), 1, 20);
-        cards_wins_experienced = clamp(number(47), 0, 4);
-        cards_wins_novice = clamp(number(48), 0, 4);
-        cards_novice_part = clamp(number(49), 1, 4);
-        // The tuned weights are taken only when every one is a whole number
-        // the tuning scale can give.
-        int weights_ok = 1;
-        for (int c = 0; c <= 12; c++) {
-            int w = 0;
-            if (!parse_whole_number(line[50 + c], w) || w < xox_weight_min || w > xox_weight_max) weights_ok = 0;
-            xox_weights_table[1][c] = w;
-        }
-        if (!weights_ok)
-            for (int c = 0; c <= 12; c++) xox_weights_table[1][c] = 0;
-        // A sequence is either answered (1) or not; anything else counts as not.
-        for (int s = 1; s <= 9; s++) seq_state[s] = number(62 + s) == 1 ? 1 : 0;
+        sums_found = line[42];
+        chess_experienced = number(43);
+        cards_mode = number(44);
+        cards_experienced_deal = number(45);
+        cards_novice_deal = number(46);
+        cards_wins_experienced = number(47);
+        cards_wins_novice = number(48);
+        cards_novice_part = number(49);
+        for (int c = 0; c <= 12; c++) xox_weights_table[1][c] = number(50 + c);
+        for (int s = 1; s <= 9; s++) seq_state[s] = number(62 + s);
     }
     if (games_count_mastered() > 14) scenes[27].l = 26;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/state.h"
 
@@ -49,8 +50,15 @@ std::string puzzles_solved_to_string();
 void puzzles_found_from_string(const std::string& s);
 void puzzles_solved_from_string(const std::string& s);
 
-// The 71 lines as save_progress writes them.
-void progress_write_lines(std::string lines[progress_lines + 1]);
+// The 71 lines as save_progress writes them (line 1 at index 0).
+std::vector<std::string> progress_save_lines();
+// The validator of the progress file, line by line: 1 when line i (1..71)
+// holds a value the loader takes as it stands. The loader puts every other
+// line right by that line's own rule (a number into its range, a name the
+// program does not know to none, and so on) before it takes the lines.
+int progress_line_valid(int i, const std::string& text);
+// 1 when all 71 lines are valid.
+int progress_save_valid(const std::vector<std::string>& lines);
 
 // The savers of the puzzles and games with save files of their own, in the
 // order save_progress calls them: xox, cubes, oct, hexagon2, words, swap,
