@@ -493,9 +493,11 @@ TEST_F(jigsaw_screen, scene_4_opens_the_hexagon2_and_the_last_glow_reveals_the_s
     EXPECT_EQ(program, "scene") << "solved, scene 4 no longer opens it";
 }
 
-// A right click in the last glow does not cut the solution short: the glow
-// ends, the music plays and the reveal shows scene 4, where the walk goes on.
-TEST_F(jigsaw_screen, leaving_during_the_last_glow_still_reveals_scene_4) {
+// A way out taken in the glow of the last snap (a right click, the corner
+// icon's menu) does not cut the solution short: the glow ends, the music
+// plays and the reveal shows scene 4, where the walk goes on.
+static void leave_during_the_last_glow(bool by_corner_icon) {
+    harness_give_character("Zelby");   // a character with a corner icon
     game_test::sound_ears ears;
     option_music = 1;
     walk_into_puzzle(4, "hexagon2");
@@ -503,8 +505,13 @@ TEST_F(jigsaw_screen, leaving_during_the_last_glow_still_reveals_scene_4) {
     ASSERT_EQ(program, "puzzle");
     ASSERT_NE(hexagon2_jigsaw.flash_piece, 0) << "the last piece glows";
     const long presents = flip_count();
-    harness_click(500, 700, 2);
+    if (by_corner_icon)
+        harness_click(player_icon.x1 + picture_width(player_icon.img) / 2,
+                      player_icon.y1 + picture_height(player_icon.img) / 2);
+    else
+        harness_click(500, 700, 2);
     harness_settle();
+    EXPECT_NE(program, "menu");
     for (int i = 0; i < 100 && program == "puzzle"; i++) harness_pass();
     EXPECT_EQ(program, "scene");
     EXPECT_EQ(scene, 4);
@@ -515,6 +522,12 @@ TEST_F(jigsaw_screen, leaving_during_the_last_glow_still_reveals_scene_4) {
     ASSERT_NE(want, nullptr);
     EXPECT_EQ(harness_pixel(512, 384) & 0xffffff, read_pixel(want, 512, 384) & 0xffffff);
     free_pixmap(want);
+}
+
+TEST_F(jigsaw_screen, leaving_during_the_last_glow_still_reveals_scene_4) { leave_during_the_last_glow(false); }
+
+TEST_F(jigsaw_screen, the_corner_icon_waits_for_the_reveal_after_the_last_glow) {
+    leave_during_the_last_glow(true);
 }
 
 TEST_F(jigsaw_screen, boards_left_with_esc_come_back_after_a_restart_without_a_flight) {

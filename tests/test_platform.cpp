@@ -1087,6 +1087,10 @@ TEST(platform_files, folders_rename_delete_exists) {
     EXPECT_EQ(file_exists(dir + "/new"), 0);
     EXPECT_EQ(delete_file(dir + "/c"), 1);
     EXPECT_EQ(delete_file(dir + "/c"), 0);
+    std::ofstream(dir + "/d") << "d";
+    EXPECT_EQ(delete_file_synced(dir + "/d"), 1) << "deletes and flushes the folder";
+    EXPECT_EQ(file_exists(dir + "/d"), 0);
+    EXPECT_EQ(delete_file_synced(dir + "/d"), 0);
     EXPECT_EQ(rename_file(dir + "/none", dir + "/x"), 0);
 }
 

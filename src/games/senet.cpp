@@ -326,7 +326,7 @@ void senet_save() {
     std::string path = senet_save_path();
     // A finished game keeps no file.
     if (senet_state == 6 || senet_player_left == 0 || senet_wizard_left == 0) {
-        if (file_exists(path)) delete_file(path);
+        save_file_delete(path);
         return;
     }
     save_file_write(path, senet_save_lines());

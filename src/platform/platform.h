@@ -318,6 +318,9 @@ int rename_file(const std::string& from, const std::string& to);   // replaces `
 // Answers 0 on any failure; the temporary file is then removed and, unless
 // only the flush of the folder failed, `path` is as it was.
 int replace_file_synced(const std::string& path, const std::string& temp, const std::string& bytes);
+// Deletes `path` and flushes its folder, so that after a power cut the file
+// stays gone. Answers 0 when nothing was deleted or the flush failed.
+int delete_file_synced(const std::string& path);
 // Names in the folder (no "." or ".."), sorted.
 std::vector<std::string> list_folder(const std::string& path);
 // Makes the folder of the running program the working folder.

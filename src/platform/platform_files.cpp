@@ -166,6 +166,11 @@ int replace_file_synced(const std::string& path, const std::string& temp, const 
     return sync_folder_of(path);
 }
 
+int delete_file_synced(const std::string& path) {
+    if (path.empty() || ::unlink(path.c_str()) != 0) return 0;
+    return sync_folder_of(path);
+}
+
 std::vector<std::string> list_folder(const std::string& path) {
     std::vector<std::string> names;
     std::error_code ec;

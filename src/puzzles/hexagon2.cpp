@@ -52,7 +52,11 @@ std::vector<std::string> hexagon2_save_lines() { return jigsaw_save_lines(hexago
 int hexagon2_save_valid(const std::vector<std::string>& lines) { return jigsaw_save_valid(hexagon2_jigsaw, lines); }
 int hexagon2_is_solved() { return jigsaw_is_solved(hexagon2_jigsaw); }
 int hexagon2_pieces_built() { return hexagon2_jigsaw.built; }
-int hexagon2_dragging() { return hexagon2_jigsaw.drag_piece != 0; }
+// The corner icon also waits out the glow of the last snap: the menu opened
+// there would leave the puzzle before its music and reveal.
+int hexagon2_dragging() {
+    return hexagon2_jigsaw.drag_piece != 0 || (hexagon2_jigsaw.flash_piece != 0 && hexagon2_is_solved());
+}
 
 void hexagon2_save() { jigsaw_save(hexagon2_jigsaw, hexagon2_is_solved()); }
 

@@ -22,4 +22,4 @@ std::vector<std::string> hexagon2_save_lines();
 int hexagon2_save_valid(const std::vector<std::string>& lines);
 int hexagon2_is_solved();
 int hexagon2_pieces_built();
-int hexagon2_dragging();
+int hexagon2_dragging();   // 1 while a piece is held, or while the last snap glows

@@ -113,11 +113,7 @@ void puzzle_save_file(const std::string& name, int loaded, int board_solved,
     if (!loaded) return;
     std::string path = puzzle_save_path(name);
     if (board_solved) {
-        text_file* f = open_read(path);
-        if (f) {
-            close_file(f);
-            delete_file(path);
-        }
+        save_file_delete(path);
         return;
     }
     save_file_write(path, lines());

@@ -15,6 +15,10 @@ void save_file_write(const std::string& path, const std::vector<std::string>& li
     if (!replace_file_synced(path, path + ".tmp", save_file_bytes(lines))) fatal_error("Unable to save to " + path);
 }
 
+void save_file_delete(const std::string& path) {
+    if (file_exists(path)) delete_file_synced(path);
+}
+
 int save_file_read(const std::string& path, int count, std::vector<std::string>& lines, save_file_rule rule) {
     if (count < 0) return 0;
     text_file* f = open_read(path);

@@ -22,6 +22,11 @@ std::string save_file_bytes(const std::vector<std::string>& lines);
 // fatal_error with "Unable to save to " + path, and leaves the old file.
 void save_file_write(const std::string& path, const std::vector<std::string>& lines);
 
+// Deletes the file of a board that keeps none (a solved puzzle, a finished
+// game) and flushes the folder, so that a power cut cannot bring the old
+// board back. A missing file is no error.
+void save_file_delete(const std::string& path);
+
 // How a reader takes the length of its file.
 enum save_file_rule {
     // Exactly `count` lines, or one empty line more at the end; any other

@@ -18,6 +18,6 @@
 struct walk_questions_type {
     int (*code_is_nearly_solved)() = nullptr;   // the code puzzle's board is one step from solved
     int (*oct_dragging)() = nullptr;            // a piece of the oct jigsaw is being dragged
-    int (*hexagon2_dragging)() = nullptr;       // a piece of the hexagon2 jigsaw is being dragged
+    int (*hexagon2_dragging)() = nullptr;       // a hexagon2 piece is held, or its last snap glows
 };
 extern walk_questions_type walk_questions;
