@@ -2,12 +2,22 @@
 // for a fixed number of passes, idle and with the mouse moving, and prints
 // the CPU cost of a pass against a floor measured in the same run.
 //
-//   quillora-bench [--passes N] [--csv FILE] [--only TEXT] [--slow MS]
+//   quillora-bench [--passes N] [--csv FILE] [--only TEXT] [--slow MS] [--list] [--each-alone]
 //
-// --only times the floor and the screens whose name holds TEXT, then stops
-// (no Wizards, no memory walk, no table file): for comparing one row.
+// Every row starts the game afresh and sets up all its screen needs, so a
+// row measures the same alone as in the full run.
+// --only times the floor and the screen named TEXT (or else the screens
+// whose name holds TEXT), then stops (no Wizards, no memory walk, no table
+// file): for comparing one row.
 // --slow MS prints every timed pass slower than MS, to find which pass it is.
+// --list names the rows; --each-alone runs every row alone (--only NAME) in
+// a program of its own and fails when one of them does (the tests do, with
+// a few passes).
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <time.h>
 
 #include <algorithm>
@@ -17,7 +27,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "games/boxes.h"
@@ -47,6 +59,8 @@
 #include "world/anims.h"
 #include "world/scene_walk.h"
 #include "world/title.h"
+
+extern char** environ;
 
 namespace {
 
@@ -135,18 +149,225 @@ struct screen_case {
     std::function<void()> every_pass;   // keeps the screen on (for screens that hand over)
 };
 
+// ---------------------------------------------------------------- the rows
+
+// Every row starts the game afresh (fresh_start), so that a row measures the
+// same alone (--only) as in the full run; its setup then makes all the rest
+// of what its screen needs, as a player would have it.
+
+int puzzle_row_of(const std::string& name) {
+    for (int i = 1; i < max_puzzles; i++)
+        if (puzzles[i].name == name) return i;
+    return 0;
+}
+
+void open_scene(int n) {
+    program = "scene";
+    go_to_scene(n);
+}
+
+// A puzzle as the walk leaves it: standing in its own scene (whose picture
+// some puzzles draw, and the lights intro fades from) when it has one.
+void open_puzzle(const char* name) {
+    int k = puzzle_row_of(name);
+    if (k && puzzles[k].scene > 0) {
+        scene = puzzles[k].scene;
+        scene_img = load_scene_image(scene);   // as the puzzle book opens it
+    }
+    puzzles[k].found = 1;
+    return_program = "scene";
+    program = "puzzle";
+    puzzle_name = name;
+}
+
+// A found game with its clue's puzzle solved (cans loads in scene 38, which
+// opens the pairs puzzle while that is unsolved).
+void open_game(const char* name) {
+    for (int i = 1; i < max_games; i++)
+        if (games[i].name == name) {
+            if (int k = puzzle_row_of(games[i].puzzle)) puzzles[k].found = puzzles[k].solved = 1;
+            if (games[i].state == 0) games[i].state = 1;
+        }
+    return_program = "scene";
+    program = "game";
+    game_name = name;
+}
+
+// A game's reward as mastering it starts it, back to the walk at its end.
+void open_reward(const char* game) {
+    game_name = game;
+    reward_return_program = "scene";
+    start_reward();
+}
+
+const screen_case screens[] = {
+    {"title", [] { program = "title"; }, nullptr},
+    {"icons", [] { program = "icons"; }, nullptr},
+    {"scene 2", [] { open_scene(2); }, nullptr},
+    {"scene 40", [] { open_scene(40); }, nullptr},
+    {"scene 78", [] { open_scene(78); }, nullptr},
+    {"puzzle lights", [] { open_puzzle("lights"); }, nullptr},
+    {"puzzle swap", [] { open_puzzle("swap"); }, nullptr},
+    {"puzzle coins", [] { open_puzzle("coins"); }, nullptr},
+    {"puzzle code", [] { open_puzzle("code"); }, nullptr},
+    {"puzzle seq", [] { open_puzzle("seq"); }, nullptr},
+    {"puzzle soma", [] { open_puzzle("soma"); }, nullptr},
+    {"puzzle cubes", [] { open_puzzle("cubes"); }, nullptr},
+    {"puzzle oct (after its flight)", [] { open_puzzle("oct"); },
+     [] { oct_jigsaw.shattering = 0; }},
+    {"puzzle queens", [] { open_puzzle("queens"); }, nullptr},
+    {"puzzle hexagon2 (a piece held)", [] { open_puzzle("hexagon2"); },
+     [] {
+         hexagon2_jigsaw.shattering = 0;
+         if (hexagon2_jigsaw.drag_piece == 0) hexagon2_jigsaw.drag_piece = 3;
+     }},
+    {"puzzle colours", [] { open_puzzle("colours"); }, nullptr},
+    {"puzzle pairs", [] { open_puzzle("pairs"); }, nullptr},
+    {"puzzle tunes", [] { open_puzzle("tunes"); }, nullptr},
+    {"puzzle hidden", [] { open_puzzle("hidden"); }, nullptr},
+    {"game nim2d", [] { open_game("nim2d"); }, nullptr},
+    {"puzzle sums", [] { open_puzzle("sums"); }, nullptr},
+    {"game fn", [] { open_game("fn"); }, nullptr},
+    {"puzzle words", [] { open_puzzle("words"); }, nullptr},
+    {"game alpha", [] { open_game("alpha"); }, nullptr},
+    {"game nim3d", [] { open_game("nim3d"); }, nullptr},
+    {"game cans", [] { open_game("cans"); }, nullptr},
+    {"game senet", [] { open_game("senet"); }, nullptr},
+    {"game bs", [] { open_game("bs"); }, nullptr},
+    {"game chess", [] { open_game("chess"); }, nullptr},
+    {"game cards", [] { open_game("cards"); }, nullptr},
+    {"game boxes", [] { open_game("boxes"); }, nullptr},
+    {"game dom", [] { open_game("dom"); }, nullptr},
+    {"game mancala", [] { open_game("mancala"); }, nullptr},
+    {"game draughts", [] { open_game("draughts"); }, nullptr},
+    {"game pawns", [] { open_game("pawns"); }, nullptr},
+    {"game links", [] { open_game("links"); }, nullptr},
+    {"game xox", [] { open_game("xox"); }, nullptr},
+    {"xox tuning", [] { program = "xox_tune"; game_name = "xox"; }, nullptr},
+    {"game book", [] { program = "game_book"; }, nullptr},
+    {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
+    {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
+    {"options", [] { program = "options"; }, nullptr},
+    {"credits", [] { program = "credits"; }, nullptr},
+    {"rules page", [] { program = "how_to_play"; game_name = "nim2d"; }, nullptr},
+    {"story page", [] { program = "intro"; }, nullptr},
+    {"tutorial", [] { program = "tute"; game_name = "bs"; }, nullptr},
+    {"kaleidoscope", [] { open_reward("cans"); }, nullptr},
+    {"movie nim2d", [] { open_reward("nim2d"); }, nullptr},
+    {"green door crossfade", [] { program = "green_door_crossfade"; }, nullptr},
+    {"reward batik", [] { open_reward("dom"); }, nullptr},
+    {"reward mancala_magic", [] { open_reward("mancala"); }, nullptr},
+    {"reward mandel", [] { open_reward("draughts"); }, nullptr},
+    {"reward pattern (apart from its wait)", [] { open_reward("cards"); }, nullptr},
+    {"reward oval2", [] { open_reward("pawns"); }, nullptr},
+    {"reward sier", [] { open_reward("links"); }, nullptr},
+    {"reward hg", [] { open_reward("fn"); }, nullptr},
+    {"reward swirl", [] { open_reward("bs"); }, nullptr},
+    {"reward tiler", [] { open_reward("xox"); }, nullptr},
+    {"reward shower", [] { open_reward("chess"); }, nullptr},
+    {"reward oval", [] { open_reward("alpha"); }, nullptr},
+    {"reward pursuit (a step presents once per line)", [] { open_reward("senet"); }, nullptr},
+    {"puzzle notes", [] { program = "puzzle_notes"; puzzle_name = "swap"; }, nullptr},
+    {"hints page", [] { program = "how_to_win"; game_name = "bs"; }, nullptr},
+    {"rock animation", [] {
+         program = "scene";
+         go_to_scene(51);
+         overlay_show(51);
+         hotspot_show(51, 1);
+         hotspot_hide(51, 2);
+         start_overlay_anim("51_rock", 0);
+     }, nullptr},
+    {"chess movie", [] { game_name = "chess"; movie_state = 0; program = "chess_movie"; }, nullptr},
+    {"chess crossfade", [] { chess_crossfading = 0; program = "chess_crossfade"; }, nullptr},
+    {"fn crossfade", [] { fn_crossfading = 0; program = "fn_crossfade"; }, nullptr},
+    {"alpha crossfade", [] { alpha_crossfading = 0; program = "alpha_crossfade"; }, nullptr},
+};
+
+
+// --only: the row of that name, or else every row whose name holds it.
+std::string only;
+
+bool wanted(const std::string& name) {
+    if (only.empty()) return true;
+    for (const screen_case& s : screens)
+        if (only == s.name) return only == name;
+    return name.find(only) != std::string::npos;
+}
+
+// The game started again, as a player has it past the title: the title's
+// background (every book, page and menu draws it) and the pointer on. The
+// previous start's folder goes.
+void fresh_start() {
+    std::string before = harness_dir();
+    harness_start(1);
+    choose_player("bench");
+    title_bgd_img = load_picture("images/title/bgd.png", 0);
+    pointer_on = 1;
+    std::error_code ec;
+    if (!before.empty() && before != harness_dir()) std::filesystem::remove_all(before, ec);
+}
+
+// --each-alone: every row in a program of its own (--only NAME), a few at a
+// time; fails when any of them does.
+int run_each_alone(int passes) {
+    std::error_code ec;
+    std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    std::string pass_text = std::to_string(passes);
+    std::vector<std::string> names;
+    for (const screen_case& s : screens) names.push_back(s.name);
+    const int most = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 6u));
+    std::map<pid_t, std::string> running;
+    std::vector<std::string> failed;
+    size_t next = 0;
+    while (next < names.size() || !running.empty()) {
+        while (int(running.size()) < most && next < names.size()) {
+            std::string& name = names[next++];
+            std::vector<char*> args = {self.data(), const_cast<char*>("--only"), name.data(),
+                                       const_cast<char*>("--passes"), pass_text.data(), nullptr};
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            pid_t pid = 0;
+            if (posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ) == 0)
+                running[pid] = name;
+            else
+                failed.push_back(name + " (not started)");
+            posix_spawn_file_actions_destroy(&actions);
+        }
+        int st = 0;
+        pid_t pid = wait(&st);
+        if (pid <= 0) break;
+        auto it = running.find(pid);
+        if (it == running.end()) continue;
+        if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) {
+            std::fprintf(stderr, "%s: alone, the row failed (%s %d)\n", it->second.c_str(),
+                         WIFEXITED(st) ? "status" : "signal", WIFEXITED(st) ? WEXITSTATUS(st) : WTERMSIG(st));
+            failed.push_back(it->second);
+        }
+        running.erase(it);
+    }
+    std::printf("%zu of %zu rows ran alone\n", names.size() - failed.size(), names.size());
+    return failed.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int passes = 200;
     std::string csv = "bench.csv";
-    std::string only;
+    int each_alone = 0;
     for (int i = 1; i < argc; i++) {
         if (!std::strcmp(argv[i], "--passes") && i + 1 < argc) passes = std::max(10, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--csv") && i + 1 < argc) csv = argv[++i];
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
         else if (!std::strcmp(argv[i], "--slow") && i + 1 < argc) slow_ms = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--each-alone")) each_alone = 1;
+        else if (!std::strcmp(argv[i], "--list")) {
+            for (const screen_case& s : screens) std::printf("%s\n", s.name);
+            return 0;
+        }
     }
+    if (each_alone) return run_each_alone(passes);
     // The harness runs in a temporary folder of its own: the table's path is
     // taken from where the benchmark was started.
     csv = std::filesystem::absolute(csv).string();
@@ -156,6 +377,7 @@ int main(int argc, char** argv) {
     double first_present_ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - process_start).count();
     choose_player("bench");
+    int ended = 0;
 
     std::vector<row> rows;
     picture* floor_pic = load_picture("images/title/bgd.png");
@@ -164,101 +386,25 @@ int main(int argc, char** argv) {
     stats floor = measure(passes, false, floor_pass);
     rows.push_back({"floor (one full-screen picture)", "idle", floor.median, floor.worst});
 
-    const screen_case screens[] = {
-        {"title", [] { program = "title"; }, nullptr},
-        {"icons", [] { program = "icons"; }, nullptr},
-        {"scene 2", [] { program = "scene"; go_to_scene(2); }, nullptr},
-        {"scene 40", [] { program = "scene"; go_to_scene(40); }, nullptr},
-        {"scene 78", [] { program = "scene"; go_to_scene(78); }, nullptr},
-        {"puzzle lights", [] { program = "puzzle"; puzzle_name = "lights"; }, nullptr},
-        {"puzzle swap", [] { program = "puzzle"; puzzle_name = "swap"; }, nullptr},
-        {"puzzle coins", [] { program = "puzzle"; puzzle_name = "coins"; }, nullptr},
-        {"puzzle code", [] { program = "puzzle"; puzzle_name = "code"; }, nullptr},
-        {"puzzle seq", [] { program = "puzzle"; puzzle_name = "seq"; }, nullptr},
-        {"puzzle soma", [] { program = "puzzle"; puzzle_name = "soma"; }, nullptr},
-        {"puzzle cubes", [] { program = "puzzle"; puzzle_name = "cubes"; }, nullptr},
-        {"puzzle oct (after its flight)", [] { program = "puzzle"; puzzle_name = "oct"; },
-         [] { oct_jigsaw.shattering = 0; }},
-        {"puzzle queens", [] { program = "puzzle"; puzzle_name = "queens"; }, nullptr},
-        {"puzzle hexagon2 (a piece held)", [] { program = "puzzle"; puzzle_name = "hexagon2"; },
-         [] {
-             hexagon2_jigsaw.shattering = 0;
-             if (hexagon2_jigsaw.drag_piece == 0) hexagon2_jigsaw.drag_piece = 3;
-         }},
-        {"puzzle colours", [] { program = "puzzle"; puzzle_name = "colours"; }, nullptr},
-        {"puzzle pairs", [] { program = "puzzle"; puzzle_name = "pairs"; }, nullptr},
-        {"puzzle tunes", [] { program = "puzzle"; puzzle_name = "tunes"; }, nullptr},
-        {"puzzle hidden", [] { program = "puzzle"; puzzle_name = "hidden"; }, nullptr},
-        {"game nim2d", [] { program = "game"; game_name = "nim2d"; }, nullptr},
-        {"puzzle sums", [] { program = "puzzle"; puzzle_name = "sums"; }, nullptr},
-        {"game fn", [] { program = "game"; game_name = "fn"; }, nullptr},
-        {"puzzle words", [] { program = "puzzle"; puzzle_name = "words"; }, nullptr},
-        {"game alpha", [] { program = "game"; game_name = "alpha"; }, nullptr},
-        {"game nim3d", [] { program = "game"; game_name = "nim3d"; }, nullptr},
-        {"game cans", [] { program = "game"; game_name = "cans"; }, nullptr},
-        {"game senet", [] { program = "game"; game_name = "senet"; }, nullptr},
-        {"game bs", [] { program = "game"; game_name = "bs"; }, nullptr},
-        {"game chess", [] { program = "game"; game_name = "chess"; }, nullptr},
-        {"game cards", [] { program = "game"; game_name = "cards"; }, nullptr},
-        {"game boxes", [] { program = "game"; game_name = "boxes"; }, nullptr},
-        {"game dom", [] { program = "game"; game_name = "dom"; }, nullptr},
-        {"game mancala", [] { program = "game"; game_name = "mancala"; }, nullptr},
-        {"game draughts", [] { program = "game"; game_name = "draughts"; }, nullptr},
-        {"game pawns", [] { program = "game"; game_name = "pawns"; }, nullptr},
-        {"game links", [] { program = "game"; game_name = "links"; }, nullptr},
-        {"game xox", [] { program = "game"; game_name = "xox"; }, nullptr},
-        {"xox tuning", [] { program = "xox_tune"; game_name = "xox"; }, nullptr},
-        {"game book", [] { program = "game_book"; }, nullptr},
-        {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
-        {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
-        {"options", [] { program = "options"; }, nullptr},
-        {"credits", [] { program = "credits"; }, nullptr},
-        {"rules page", [] { program = "how_to_play"; game_name = "nim2d"; }, nullptr},
-        {"story page", [] { program = "intro"; }, nullptr},
-        {"tutorial", [] { program = "tute"; game_name = "bs"; }, nullptr},
-        {"kaleidoscope", [] { game_name = "cans"; reward_return_program = "scene"; program = "kaleid"; }, nullptr},
-        {"movie nim2d", [] { game_name = "nim2d"; reward_return_program = "game"; program = "movie"; }, nullptr},
-        {"green door crossfade", [] { program = "green_door_crossfade"; }, nullptr},
-        {"reward batik", [] { game_name = "dom"; reward_return_program = "scene"; program = "batik"; }, nullptr},
-        {"reward mancala_magic", [] { game_name = "mancala"; reward_return_program = "scene"; program = "mancala_magic"; }, nullptr},
-        {"reward mandel", [] { game_name = "draughts"; reward_return_program = "scene"; program = "mandel"; }, nullptr},
-        {"reward pattern (apart from its wait)", [] { game_name = "cards"; reward_return_program = "scene"; program = "pattern"; }, nullptr},
-        {"reward oval2", [] { game_name = "pawns"; reward_return_program = "scene"; program = "oval2"; }, nullptr},
-        {"reward sier", [] { game_name = "links"; reward_return_program = "scene"; program = "sier"; }, nullptr},
-        {"reward hg", [] { game_name = "fn"; reward_return_program = "scene"; start_reward(); }, nullptr},
-        {"reward swirl", [] { game_name = "bs"; reward_return_program = "scene"; start_reward(); }, nullptr},
-        {"reward tiler", [] { game_name = "xox"; reward_return_program = "scene"; start_reward(); }, nullptr},
-        {"reward shower", [] { game_name = "chess"; reward_return_program = "scene"; start_reward(); }, nullptr},
-        {"reward oval", [] { game_name = "alpha"; reward_return_program = "scene"; start_reward(); }, nullptr},
-        {"reward pursuit (a step presents once per line)", [] { game_name = "senet"; reward_return_program = "scene"; start_reward(); }, nullptr},
-        {"puzzle notes", [] { program = "puzzle_notes"; puzzle_name = "swap"; }, nullptr},
-        {"hints page", [] { program = "how_to_win"; game_name = "bs"; }, nullptr},
-        {"rock animation", [] {
-             program = "scene";
-             go_to_scene(51);
-             overlay_show(51);
-             hotspot_show(51, 1);
-             hotspot_hide(51, 2);
-             start_overlay_anim("51_rock", 0);
-         }, nullptr},
-        {"chess movie", [] { game_name = "chess"; movie_state = 0; program = "chess_movie"; }, nullptr},
-        {"chess crossfade", [] { chess_crossfading = 0; program = "chess_crossfade"; }, nullptr},
-        {"fn crossfade", [] { fn_crossfading = 0; program = "fn_crossfade"; }, nullptr},
-        {"alpha crossfade", [] { alpha_crossfading = 0; program = "alpha_crossfade"; }, nullptr},
-    };
     for (const screen_case& s : screens) {
-        if (!only.empty() && std::string(s.name).find(only) == std::string::npos) continue;
-        for (bool moving : {false, true}) {
-            s.setup();
-            double a = cpu_ms();
-            main_pass();   // first frame loads the screen's pictures
-            double first = cpu_ms() - a;
-            std::string started = program;
-            stats st = measure(passes, moving, [&] {
-                if (program != started) s.setup();
-                if (s.every_pass) s.every_pass();
-            });
-            rows.push_back({s.name, moving ? "mouse moving" : "idle", st.median, st.worst, first});
+        if (!wanted(s.name)) continue;
+        fresh_start();
+        try {
+            for (bool moving : {false, true}) {
+                s.setup();
+                double a = cpu_ms();
+                main_pass();   // first frame loads the screen's pictures
+                double first = cpu_ms() - a;
+                std::string started = program;
+                stats st = measure(passes, moving, [&] {
+                    if (program != started) s.setup();
+                    if (s.every_pass) s.every_pass();
+                });
+                rows.push_back({s.name, moving ? "mouse moving" : "idle", st.median, st.worst, first});
+            }
+        } catch (const program_ended& e) {
+            std::fprintf(stderr, "%s: the program ended (%d)\n", s.name, e.code);
+            ended++;
         }
     }
 
@@ -267,10 +413,11 @@ int main(int argc, char** argv) {
         for (const row& r : rows)
             std::printf("%-34s %-13s %10.3f %10.3f %10.3f %8.2f\n", r.screen.c_str(), r.input.c_str(), r.median, r.worst,
                         r.first, floor.median > 0 ? r.median / floor.median : 0.0);
-        return 0;
+        return ended ? 1 : 0;
     }
 
     // Peak memory after a walk through every scene.
+    fresh_start();
     program = "scene";
     for (int n = 2; n <= 96; n++) {
         go_to_scene(n);
@@ -631,5 +778,5 @@ int main(int argc, char** argv) {
         std::printf("table written to %s\n", csv.c_str());
     }
     platform_stop();
-    return 0;
+    return ended ? 1 : 0;
 }

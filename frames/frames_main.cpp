@@ -435,7 +435,10 @@ enum row_result { ROW_ENDED, ROW_SHOWN, ROW_ELSEWHERE };
 row_result run_row(const frame_row& row, int poisoned) {
     platform_use_virtual_clock(1);
     platform_advance_clock(row_start_ms - millisecs());
+    std::string before = harness_dir();
     harness_start();
+    std::error_code ec;
+    if (!before.empty() && before != harness_dir()) std::filesystem::remove_all(before, ec);   // the last row's folder
     if (poisoned) paint_over_everything();
     as_a_player();
     try {
