@@ -12,7 +12,8 @@
 // --slow MS prints every timed pass slower than MS, to find which pass it is.
 // --list names the rows; --each-alone runs every row alone (--only NAME) in
 // a program of its own and fails when one of them does (the tests do, with
-// a few passes).
+// a few passes). The peak memory comes from a program of its own too
+// (--memory-walk): one session through every screen and every scene.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -350,24 +351,96 @@ int run_each_alone(int passes) {
     return failed.empty() ? 0 : 1;
 }
 
+
+// --memory-walk: one session, as a player's, through every row's screen (its
+// setup, then a quarter of the timed passes) and then every scene.
+int memory_walk(int passes) {
+    harness_start(1);
+    choose_player("bench");
+    title_bgd_img = load_picture("images/title/bgd.png", 0);
+    pointer_on = 1;
+    try {
+        for (const screen_case& s : screens) {
+            s.setup();
+            std::string started = program;
+            for (int i = 0; i < std::max(10, passes / 4); i++) {
+                if (program != started) s.setup();
+                if (s.every_pass) s.every_pass();
+                main_pass();
+            }
+        }
+        program = "scene";
+        for (int n = 2; n <= 96; n++) {
+            go_to_scene(n);
+            program = "scene";
+            main_pass();
+        }
+    } catch (const program_ended& e) {
+        std::fprintf(stderr, "memory walk: the program ended (%d)\n", e.code);
+        return 1;
+    }
+    // The high-water mark of this program's own memory.
+    long kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (!std::strncmp(line, "VmHWM:", 6)) kb = std::atol(line + 6);
+        std::fclose(f);
+    }
+    std::printf("%.1f\n", kb / 1024.0);
+    return 0;
+}
+
+// The peak memory of --memory-walk in a program of its own, in MiB (0 when
+// it failed). The child reports its own high-water mark: its rusage would
+// count the parent's, which it shared until it started.
+double memory_walk_peak_mb(int passes) {
+    std::error_code ec;
+    std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    std::string pass_text = std::to_string(passes);
+    std::vector<char*> args = {self.data(), const_cast<char*>("--memory-walk"), const_cast<char*>("--passes"),
+                               pass_text.data(), nullptr};
+    int fds[2];
+    if (pipe(fds) != 0) return 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    pid_t pid = 0;
+    int err = posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string text;
+    char buf[256];
+    for (ssize_t n; !err && (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+    close(fds[0]);
+    if (err) return 0;
+    int st = 0;
+    if (waitpid(pid, &st, 0) != pid || !WIFEXITED(st) || WEXITSTATUS(st) != 0) return 0;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return std::atof(text.c_str() + (text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1));   // its last line
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int passes = 200;
     std::string csv = "bench.csv";
-    int each_alone = 0;
+    int each_alone = 0, memory = 0;
     for (int i = 1; i < argc; i++) {
         if (!std::strcmp(argv[i], "--passes") && i + 1 < argc) passes = std::max(10, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--csv") && i + 1 < argc) csv = argv[++i];
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
         else if (!std::strcmp(argv[i], "--slow") && i + 1 < argc) slow_ms = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--each-alone")) each_alone = 1;
+        else if (!std::strcmp(argv[i], "--memory-walk")) memory = 1;
         else if (!std::strcmp(argv[i], "--list")) {
             for (const screen_case& s : screens) std::printf("%s\n", s.name);
             return 0;
         }
     }
     if (each_alone) return run_each_alone(passes);
+    if (memory) return memory_walk(passes);
     // The harness runs in a temporary folder of its own: the table's path is
     // taken from where the benchmark was started.
     csv = std::filesystem::absolute(csv).string();
@@ -416,17 +489,11 @@ int main(int argc, char** argv) {
         return ended ? 1 : 0;
     }
 
-    // Peak memory after a walk through every scene.
+    // Peak memory of one session through every screen and every scene, in a
+    // program of its own (the starts of the rows above each leave their
+    // pictures behind).
+    double peak_mb = memory_walk_peak_mb(passes);
     fresh_start();
-    program = "scene";
-    for (int n = 2; n <= 96; n++) {
-        go_to_scene(n);
-        program = "scene";
-        main_pass();
-    }
-    rusage ru;
-    getrusage(RUSAGE_SELF, &ru);
-    double peak_mb = ru.ru_maxrss / 1024.0;
 
     // The Wizards' slowest moves.
     std::vector<std::pair<std::string, double>> wizards;
