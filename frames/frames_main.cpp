@@ -396,7 +396,8 @@ const frame_row frame_rows[] = {
 // The clock every row starts at: a program a little after its start.
 constexpr int row_start_ms = 5000;
 
-// What a player always has by the time any screen past the title shows.
+// What a player always has by the time any screen past the title shows (the
+// options as a new player has them: sound and music on).
 void as_a_player() {
     harness_give_character("Zelby");
     // The corner icon where the character choice puts it.
@@ -405,7 +406,6 @@ void as_a_player() {
     player_icon.x2 = 10 + w;
     player_icon.y1 = display_height() - h - 10;
     player_icon.y2 = player_icon.y1 + h;
-    option_sound = 0;
     pointer_on = 1;   // as the character choice leaves it
     // The title's first pass loads the background of the books, pages and menu.
     title_bgd_img = load_picture(data_dir + "images/title/bgd.png", 0);
