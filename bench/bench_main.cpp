@@ -2,12 +2,23 @@
 // for a fixed number of passes, idle and with the mouse moving, and prints
 // the CPU cost of a pass against a floor measured in the same run.
 //
-//   quillora-bench [--passes N] [--csv FILE] [--only TEXT] [--slow MS]
+//   quillora-bench [--passes N] [--csv FILE] [--only TEXT] [--slow MS] [--list] [--each-alone]
 //
-// --only times the floor and the screens whose name holds TEXT, then stops
-// (no Wizards, no memory walk, no table file): for comparing one row.
+// Every row starts the game afresh and sets up all its screen needs, so a
+// row measures the same alone as in the full run.
+// --only times the floor and the screen named TEXT (or else the screens
+// whose name holds TEXT), then stops (no Wizards, no memory walk, no table
+// file): for comparing one row.
 // --slow MS prints every timed pass slower than MS, to find which pass it is.
+// --list names the rows; --each-alone runs every row alone (--only NAME) in
+// a program of its own and fails when one of them does (the tests do, with
+// a few passes). The peak memory comes from a program of its own too
+// (--memory-walk): one session through every screen and every scene.
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <time.h>
 
 #include <algorithm>
@@ -17,7 +28,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "games/boxes.h"
@@ -46,6 +59,8 @@
 #include "world/anims.h"
 #include "world/scene_walk.h"
 #include "world/title.h"
+
+extern char** environ;
 
 namespace {
 
@@ -134,43 +149,66 @@ struct screen_case {
     std::function<void()> every_pass;   // keeps the screen on (for screens that hand over)
 };
 
-}  // namespace
+// ---------------------------------------------------------------- the rows
 
-int main(int argc, char** argv) {
-    int passes = 200;
-    std::string csv = "bench.csv";
-    std::string only;
-    for (int i = 1; i < argc; i++) {
-        if (!std::strcmp(argv[i], "--passes") && i + 1 < argc) passes = std::max(10, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--csv") && i + 1 < argc) csv = argv[++i];
-        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
-        else if (!std::strcmp(argv[i], "--slow") && i + 1 < argc) slow_ms = std::atof(argv[++i]);
+// Every row starts the game afresh (fresh_start), so that a row measures the
+// same alone (--only) as in the full run; its setup then makes all the rest
+// of what its screen needs, as a player would have it.
+
+int puzzle_row_of(const std::string& name) {
+    for (int i = 1; i < max_puzzles; i++)
+        if (puzzles[i].name == name) return i;
+    return 0;
+}
+
+void open_scene(int n) {
+    program = "scene";
+    go_to_scene(n);
+}
+
+// A puzzle as the walk leaves it: standing in its own scene (whose picture
+// some puzzles draw, and the lights intro fades from) when it has one.
+void open_puzzle(const char* name) {
+    int k = puzzle_row_of(name);
+    if (k && puzzles[k].scene > 0) {
+        scene = puzzles[k].scene;
+        scene_img = load_scene_image(scene);   // as the puzzle book opens it
     }
-    // The harness runs in a temporary folder of its own: the table's path is
-    // taken from where the benchmark was started.
-    csv = std::filesystem::absolute(csv).string();
+    puzzles[k].found = 1;
+    return_program = "scene";
+    program = "puzzle";
+    puzzle_name = name;
+}
 
-    harness_start(1);
-    main_pass();
-    double first_present_ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - process_start).count();
-    choose_player("bench");
+// A found game with its clue's puzzle solved (cans loads in scene 38, which
+// opens the pairs puzzle while that is unsolved).
+void open_game(const char* name) {
+    for (int i = 1; i < max_games; i++)
+        if (games[i].name == name) {
+            if (int k = puzzle_row_of(games[i].puzzle)) puzzles[k].found = puzzles[k].solved = 1;
+            if (games[i].state == 0) games[i].state = 1;
+        }
+    return_program = "scene";
+    program = "game";
+    game_name = name;
+}
 
-    std::vector<row> rows;
-    picture* floor_pic = load_picture("images/title/bgd.png");
-    program = "bench floor";
-    auto floor_pass = [&] { draw_picture(floor_pic, 0, 0); };
-    stats floor = measure(passes, false, floor_pass);
-    rows.push_back({"floor (one full-screen picture)", "idle", floor.median, floor.worst});
+// A game's reward as mastering it starts it, back to the walk at its end.
+void open_reward(const char* game) {
+    game_name = game;
+    reward_return_program = "scene";
+    start_reward();
+}
 
-    // The shell's and the world's screens, then the game's rows: every
-    // puzzle, game, tuning screen and reward (started as the game book starts it).
+// The shell's and the world's screens, then the game's own rows: every
+// puzzle, game, tuning screen and reward, read from the game's screen rows.
+std::vector<screen_case> make_screens() {
     std::vector<screen_case> screens = {
         {"title", [] { program = "title"; }, nullptr},
         {"icons", [] { program = "icons"; }, nullptr},
-        {"scene 2", [] { program = "scene"; go_to_scene(2); }, nullptr},
-        {"scene 40", [] { program = "scene"; go_to_scene(40); }, nullptr},
-        {"scene 78", [] { program = "scene"; go_to_scene(78); }, nullptr},
+        {"scene 2", [] { open_scene(2); }, nullptr},
+        {"scene 40", [] { open_scene(40); }, nullptr},
+        {"scene 78", [] { open_scene(78); }, nullptr},
         {"game book", [] { program = "game_book"; }, nullptr},
         {"puzzle book", [] { program = "puzzle_book"; }, nullptr},
         {"menu", [] { program = "menu"; return_program = "scene"; }, nullptr},
@@ -199,46 +237,230 @@ int main(int argc, char** argv) {
         return r->bench_note ? label + " (" + r->bench_note + ")" : label;
     };
     for (const app_row* r : app_rows_of(ROW_PUZZLE)) {
-        std::string name = r->name;
-        screens.push_back({labelled("puzzle " + name, r), [name] { program = "puzzle"; puzzle_name = name; },
-                           r->bench_pass});
+        const char* name = r->name;
+        screens.push_back({labelled(std::string("puzzle ") + name, r), [name] { open_puzzle(name); }, r->bench_pass});
     }
     for (const app_row* r : app_rows_of(ROW_GAME)) {
-        std::string name = r->name;
-        screens.push_back({labelled("game " + name, r), [name] { program = "game"; game_name = name; },
-                           r->bench_pass});
+        const char* name = r->name;
+        screens.push_back({labelled(std::string("game ") + name, r), [name] { open_game(name); }, r->bench_pass});
     }
     for (const app_row* r : app_rows_of(ROW_TUNING)) {
-        std::string name = r->name, game = r->game;
-        screens.push_back({labelled(game + " tuning", r), [name, game] { program = name; game_name = game; },
+        const char *name = r->name, *game = r->game;
+        screens.push_back({labelled(std::string(game) + " tuning", r),
+                           [name, game] {
+                               program = name;
+                               game_name = game;
+                           },
                            r->bench_pass});
     }
     for (const app_row* g : app_rows_of(ROW_GAME)) {
         const app_row* r = app_reward_of(g->name);
         if (!r) continue;
-        std::string game = g->name;
+        const char* game = g->name;
         std::string label = r->frame ? std::string("reward ") + r->name : std::string(r->name) + " " + game;
-        screens.push_back({labelled(label, r),
-                           [game] {
-                               game_name = game;
-                               reward_return_program = "scene";
-                               start_reward();
-                           },
-                           r->bench_pass});
+        screens.push_back({labelled(label, r), [game] { open_reward(game); }, r->bench_pass});
     }
-    for (const screen_case& s : screens) {
-        if (!only.empty() && s.name.find(only) == std::string::npos) continue;
-        for (bool moving : {false, true}) {
+    return screens;
+}
+const std::vector<screen_case>& bench_screens() {
+    static const std::vector<screen_case> screens = make_screens();
+    return screens;
+}
+
+
+// --only: the row of that name, or else every row whose name holds it.
+std::string only;
+
+bool wanted(const std::string& name) {
+    if (only.empty()) return true;
+    for (const screen_case& s : bench_screens())
+        if (only == s.name) return only == name;
+    return name.find(only) != std::string::npos;
+}
+
+// The game started again, as a player has it past the title: the title's
+// background (every book, page and menu draws it) and the pointer on. The
+// previous start's folder goes.
+void fresh_start() {
+    std::string before = harness_dir();
+    harness_start(1);
+    choose_player("bench");
+    title_bgd_img = load_picture("images/title/bgd.png", 0);
+    pointer_on = 1;
+    std::error_code ec;
+    if (!before.empty() && before != harness_dir()) std::filesystem::remove_all(before, ec);
+}
+
+// --each-alone: every row in a program of its own (--only NAME), a few at a
+// time; fails when any of them does.
+int run_each_alone(int passes) {
+    std::error_code ec;
+    std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    std::string pass_text = std::to_string(passes);
+    std::vector<std::string> names;
+    for (const screen_case& s : bench_screens()) names.push_back(s.name);
+    const int most = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 6u));
+    std::map<pid_t, std::string> running;
+    std::vector<std::string> failed;
+    size_t next = 0;
+    while (next < names.size() || !running.empty()) {
+        while (int(running.size()) < most && next < names.size()) {
+            std::string& name = names[next++];
+            std::vector<char*> args = {self.data(), const_cast<char*>("--only"), name.data(),
+                                       const_cast<char*>("--passes"), pass_text.data(), nullptr};
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            pid_t pid = 0;
+            if (posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ) == 0)
+                running[pid] = name;
+            else
+                failed.push_back(name + " (not started)");
+            posix_spawn_file_actions_destroy(&actions);
+        }
+        int st = 0;
+        pid_t pid = wait(&st);
+        if (pid <= 0) break;
+        auto it = running.find(pid);
+        if (it == running.end()) continue;
+        if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) {
+            std::fprintf(stderr, "%s: alone, the row failed (%s %d)\n", it->second.c_str(),
+                         WIFEXITED(st) ? "status" : "signal", WIFEXITED(st) ? WEXITSTATUS(st) : WTERMSIG(st));
+            failed.push_back(it->second);
+        }
+        running.erase(it);
+    }
+    std::printf("%zu of %zu rows ran alone\n", names.size() - failed.size(), names.size());
+    return failed.empty() ? 0 : 1;
+}
+
+
+// --memory-walk: one session, as a player's, through every row's screen (its
+// setup, then a quarter of the timed passes) and then every scene.
+int memory_walk(int passes) {
+    harness_start(1);
+    choose_player("bench");
+    title_bgd_img = load_picture("images/title/bgd.png", 0);
+    pointer_on = 1;
+    try {
+        for (const screen_case& s : bench_screens()) {
             s.setup();
-            double a = cpu_ms();
-            main_pass();   // first frame loads the screen's pictures
-            double first = cpu_ms() - a;
             std::string started = program;
-            stats st = measure(passes, moving, [&] {
+            for (int i = 0; i < std::max(10, passes / 4); i++) {
                 if (program != started) s.setup();
                 if (s.every_pass) s.every_pass();
-            });
-            rows.push_back({s.name, moving ? "mouse moving" : "idle", st.median, st.worst, first});
+                main_pass();
+            }
+        }
+        program = "scene";
+        for (int n = 2; n <= 96; n++) {
+            go_to_scene(n);
+            program = "scene";
+            main_pass();
+        }
+    } catch (const program_ended& e) {
+        std::fprintf(stderr, "memory walk: the program ended (%d)\n", e.code);
+        return 1;
+    }
+    // The high-water mark of this program's own memory.
+    long kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (!std::strncmp(line, "VmHWM:", 6)) kb = std::atol(line + 6);
+        std::fclose(f);
+    }
+    std::printf("%.1f\n", kb / 1024.0);
+    return 0;
+}
+
+// The peak memory of --memory-walk in a program of its own, in MiB (0 when
+// it failed). The child reports its own high-water mark: its rusage would
+// count the parent's, which it shared until it started.
+double memory_walk_peak_mb(int passes) {
+    std::error_code ec;
+    std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    std::string pass_text = std::to_string(passes);
+    std::vector<char*> args = {self.data(), const_cast<char*>("--memory-walk"), const_cast<char*>("--passes"),
+                               pass_text.data(), nullptr};
+    int fds[2];
+    if (pipe(fds) != 0) return 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    pid_t pid = 0;
+    int err = posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string text;
+    char buf[256];
+    for (ssize_t n; !err && (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+    close(fds[0]);
+    if (err) return 0;
+    int st = 0;
+    if (waitpid(pid, &st, 0) != pid || !WIFEXITED(st) || WEXITSTATUS(st) != 0) return 0;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return std::atof(text.c_str() + (text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1));   // its last line
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int passes = 200;
+    std::string csv = "bench.csv";
+    int each_alone = 0, memory = 0;
+    for (int i = 1; i < argc; i++) {
+        if (!std::strcmp(argv[i], "--passes") && i + 1 < argc) passes = std::max(10, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--csv") && i + 1 < argc) csv = argv[++i];
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+        else if (!std::strcmp(argv[i], "--slow") && i + 1 < argc) slow_ms = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--each-alone")) each_alone = 1;
+        else if (!std::strcmp(argv[i], "--memory-walk")) memory = 1;
+        else if (!std::strcmp(argv[i], "--list")) {
+            for (const screen_case& s : bench_screens()) std::printf("%s\n", s.name.c_str());
+            return 0;
+        }
+    }
+    if (each_alone) return run_each_alone(passes);
+    if (memory) return memory_walk(passes);
+    // The harness runs in a temporary folder of its own: the table's path is
+    // taken from where the benchmark was started.
+    csv = std::filesystem::absolute(csv).string();
+
+    harness_start(1);
+    main_pass();
+    double first_present_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - process_start).count();
+    choose_player("bench");
+    int ended = 0;
+
+    std::vector<row> rows;
+    picture* floor_pic = load_picture("images/title/bgd.png");
+    program = "bench floor";
+    auto floor_pass = [&] { draw_picture(floor_pic, 0, 0); };
+    stats floor = measure(passes, false, floor_pass);
+    rows.push_back({"floor (one full-screen picture)", "idle", floor.median, floor.worst});
+
+    for (const screen_case& s : bench_screens()) {
+        if (!wanted(s.name)) continue;
+        fresh_start();
+        try {
+            for (bool moving : {false, true}) {
+                s.setup();
+                double a = cpu_ms();
+                main_pass();   // first frame loads the screen's pictures
+                double first = cpu_ms() - a;
+                std::string started = program;
+                stats st = measure(passes, moving, [&] {
+                    if (program != started) s.setup();
+                    if (s.every_pass) s.every_pass();
+                });
+                rows.push_back({s.name, moving ? "mouse moving" : "idle", st.median, st.worst, first});
+            }
+        } catch (const program_ended& e) {
+            std::fprintf(stderr, "%s: the program ended (%d)\n", s.name.c_str(), e.code);
+            ended++;
         }
     }
 
@@ -247,19 +469,14 @@ int main(int argc, char** argv) {
         for (const row& r : rows)
             std::printf("%-34s %-13s %10.3f %10.3f %10.3f %8.2f\n", r.screen.c_str(), r.input.c_str(), r.median, r.worst,
                         r.first, floor.median > 0 ? r.median / floor.median : 0.0);
-        return 0;
+        return ended ? 1 : 0;
     }
 
-    // Peak memory after a walk through every scene.
-    program = "scene";
-    for (int n = 2; n <= 96; n++) {
-        go_to_scene(n);
-        program = "scene";
-        main_pass();
-    }
-    rusage ru;
-    getrusage(RUSAGE_SELF, &ru);
-    double peak_mb = ru.ru_maxrss / 1024.0;
+    // Peak memory of one session through every screen and every scene, in a
+    // program of its own (the starts of the rows above each leave their
+    // pictures behind).
+    double peak_mb = memory_walk_peak_mb(passes);
+    fresh_start();
 
     // The Wizards' slowest moves.
     std::vector<std::pair<std::string, double>> wizards;
@@ -611,5 +828,5 @@ int main(int argc, char** argv) {
         std::printf("table written to %s\n", csv.c_str());
     }
     platform_stop();
-    return 0;
+    return ended ? 1 : 0;
 }

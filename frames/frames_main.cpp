@@ -373,7 +373,8 @@ const std::vector<frame_row> frame_rows = all_frame_rows();
 // The clock every row starts at: a program a little after its start.
 constexpr int row_start_ms = 5000;
 
-// What a player always has by the time any screen past the title shows.
+// What a player always has by the time any screen past the title shows (the
+// options as a new player has them: sound and music on).
 void as_a_player() {
     harness_give_character("Zelby");
     // The corner icon where the character choice puts it.
@@ -382,7 +383,6 @@ void as_a_player() {
     player_icon.x2 = 10 + w;
     player_icon.y1 = display_height() - h - 10;
     player_icon.y2 = player_icon.y1 + h;
-    option_sound = 0;
     pointer_on = 1;   // as the character choice leaves it
     // The title's first pass loads the background of the books, pages and menu.
     title_bgd_img = load_picture(data_dir + "images/title/bgd.png", 0);
@@ -412,7 +412,10 @@ enum row_result { ROW_ENDED, ROW_SHOWN, ROW_ELSEWHERE };
 row_result run_row(const frame_row& row, int poisoned) {
     platform_use_virtual_clock(1);
     platform_advance_clock(row_start_ms - millisecs());
+    std::string before = harness_dir();
     harness_start();
+    std::error_code ec;
+    if (!before.empty() && before != harness_dir()) std::filesystem::remove_all(before, ec);   // the last row's folder
     if (poisoned) paint_over_everything();
     as_a_player();
     try {
