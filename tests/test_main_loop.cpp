@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "book_util.h"
 #include "harness.h"
 #include "rewards/pursuit.h"
 #include "rewards/sier.h"
@@ -223,21 +224,6 @@ int differing(const std::vector<uint32_t>& was, const std::vector<uint32_t>& now
     return n;
 }
 
-// The game book's gold frame of a mastered game, clicked.
-void replay_from_book(const std::string& game, const std::string& screen) {
-    int row = 0;
-    for (int i = 1; i <= 16; i++) {
-        games[i].state = games[i].name == game ? 3 : 1;
-        if (games[i].name == game) row = i;
-    }
-    ASSERT_GT(row, 0);
-    program = "game_book";
-    harness_pass(2);
-    harness_click(game_book_cell_x(row) + 2, game_book_cell_y(row) + 3);
-    harness_settle();
-    ASSERT_EQ(program, screen);
-}
-
 // Esc and "no" while the screen waits after presenting a frame; answers the
 // frame presented and the back buffer as they were at the Esc.
 std::pair<std::vector<uint32_t>, std::vector<uint32_t>> quit_and_stay() {
@@ -263,7 +249,7 @@ TEST_F(main_loop, no_in_the_quit_dialog_gives_the_screen_back) {
     harness_give_character("Osko");
     {
         SCOPED_TRACE("pursuit curves");
-        replay_from_book("senet", "pursuit");
+        replay_from_game_book("senet", "pursuit");
         harness_pass(30);
         ASSERT_EQ(pursuit_state, 1) << "still drawing its lines";
         auto [front, back] = quit_and_stay();
@@ -289,7 +275,7 @@ TEST_F(main_loop, no_in_the_quit_dialog_gives_the_screen_back) {
     }
     {
         SCOPED_TRACE("chaos game, page 3");
-        replay_from_book("links", "sier");
+        replay_from_game_book("links", "sier");
         harness_pass(2);
         harness_click(int(sier_x), int(sier_y));   // the point: its moves start
         harness_settle();

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "book_util.h"
 #include "harness.h"
 #include "rewards/hg.h"
 #include "rewards/oval.h"
@@ -32,17 +33,7 @@ protected:
     }
     // The mastered game's gold frame in the game book starts its reward.
     void enter_from_book(const std::string& game, const std::string& screen) {
-        int row = 0;
-        for (int i = 1; i <= world_games; i++) {
-            games[i].state = games[i].name == game ? 3 : 1;
-            if (games[i].name == game) row = i;
-        }
-        ASSERT_GT(row, 0);
-        program = "game_book";
-        harness_pass(2);
-        harness_click(game_book_cell_x(row) + 2, game_book_cell_y(row) + 3);
-        harness_settle();
-        ASSERT_EQ(program, screen);
+        replay_from_game_book(game, screen);
         ASSERT_EQ(reward_return_program, "game_book");
     }
     void leave_to_book(const std::string& screen) {

@@ -20,7 +20,8 @@ int choose_graphics_mode(const std::vector<display_mode>& modes, int w, int h, i
                          display_mode& chosen);
 // "options.txt": three lines, slide, sound and music. The options screen
 // writes 0 or 1; a reader takes any whole number, and reads a line its
-// validator does not take by text-to-integer conversion (Part 1.103).
+// validator does not take by text-to-integer conversion, as the file has
+// always been read.
 void load_options();
 void save_options();
 std::vector<std::string> options_save_lines();

@@ -234,8 +234,3 @@ void noisy_polygon(canvas& c, const std::vector<std::pair<float, float>>& pts, u
     blit(c, layer, bx, by);
 }
 
-void corner_label(canvas& c, const std::string& s) {
-    int w = text_width(s, 16, "sans-bold");
-    fill_round_rect(c, 6, 6, float(w + 12), 22, 6, rgb(30, 30, 40, 110));
-    text(c, s, 12, 8, 16, rgb(250, 248, 235), "sans-bold");
-}

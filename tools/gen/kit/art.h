@@ -40,5 +40,3 @@ void flowers(canvas& c, float x, float y, float w, float h, int count, uint64_t 
 // A polygon with a soft painted texture (noise applied to the shape only).
 void noisy_polygon(canvas& c, const std::vector<std::pair<float, float>>& pts, uint32_t colour, int amount,
                    uint64_t seed, float scale = 6.0f);
-// A small shadowed label in the top-left corner (the scene's number).
-void corner_label(canvas& c, const std::string& s);

@@ -934,7 +934,6 @@ struct scene_painter {
         if (n == 53) {
             // the chess room, exactly as the walk into chess ends on it
             paint_chess_room(c);
-            corner_label(c, std::to_string(n));
             lift_black(c, 14);
             return;
         }
@@ -956,7 +955,6 @@ struct scene_painter {
             dress();
         }
         special();
-        corner_label(c, std::to_string(n));
         lift_black(c, 14);
     }
 
