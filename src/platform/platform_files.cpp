@@ -138,9 +138,10 @@ int fsync_retrying(int fd) {
 
 // The rename reaches the disk only with the folder's own entry list.
 int sync_folder_of(const std::string& path) {
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    // Named without assigning "." to the string: GCC 12 warns falsely of an
+    // overlapping copy there in optimised builds.
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return 0;
     int ok = fsync_retrying(fd);
     // Some file systems cannot flush a folder; the rename is then as safe as

@@ -201,11 +201,13 @@ static void progress_mend_lines(std::vector<std::string>& lines) {
         line(40) = before >= 2 && before <= 96 ? str(before) : line(36);
     }
     if (!progress_line_valid(41, line(41))) line(41) = str(number(41));
+    // The literals below are moved in as strings: GCC 12 warns falsely of an
+    // overlapping copy when a literal is assigned here in optimised builds.
     // Anything but eight "0"/"1" characters counts as no targets made.
-    if (!progress_line_valid(42, line(42))) line(42) = "00000000";
+    if (!progress_line_valid(42, line(42))) line(42) = std::string("00000000");
     // Mode flags and answered sequences: anything but 1 is 0 (novice, not answered).
     for (int i : {43, 63, 64, 65, 66, 67, 68, 69, 70, 71})
-        if (!progress_line_valid(i, line(i))) line(i) = number(i) == 1 ? "1" : "0";
+        if (!progress_line_valid(i, line(i))) line(i) = std::string(number(i) == 1 ? "1" : "0");
     // The cards values choose deals and parts from tables: only what the
     // tables hold.
     const int cards_range[6][2] = {{0, 1}, {1, 20}, {1, 20}, {0, 4}, {0, 4}, {1, 4}};
@@ -216,7 +218,7 @@ static void progress_mend_lines(std::vector<std::string>& lines) {
     int weights_ok = 1;
     for (int i = 50; i <= 62; i++) weights_ok &= progress_line_valid(i, line(i));
     if (!weights_ok)
-        for (int i = 50; i <= 62; i++) line(i) = "0";
+        for (int i = 50; i <= 62; i++) line(i) = std::string("0");
 }
 
 void save_progress() {
