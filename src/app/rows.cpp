@@ -526,8 +526,7 @@ static_assert(rows_of(ROW_GAME) == world_games, "a game row for every game of th
 static_assert(rows_of(ROW_GAME) == game_count, "a game row for every row of the game rules");
 static_assert(rows_of(ROW_REWARD) == reward_count, "a reward row for every row of the reward table");
 static_assert(every_reward_has_its_game(), "each reward row names one game row");
-static_assert(app_row_count <= int(sizeof(app_row_list::rows) / sizeof(app_row_list::rows[0])),
-              "app_row_list holds every row");
+static_assert(app_row_count <= app_max_rows, "the game's lists hold every row");
 
 // ---------------------------------------------------------------- finding rows
 

@@ -18,6 +18,10 @@ enum app_row_kind {
     ROW_REWARD = 5    // a game's reward, dispatched by its name (the movie rewards by "movie")
 };
 
+// How many rows the game's lists hold, and how many keys one row has.
+constexpr int app_max_rows = 96;
+constexpr int app_max_keys = 4;
+
 // A key the screen handles itself (KEY_TYPING: it takes typed letters).
 struct app_key {
     int code = 0;
@@ -39,7 +43,7 @@ struct app_row {
     void (*state_resets[2])() = {};            // its files' state back to program start
     void (*start)() = nullptr;                 // what the shell's start-up sets of it
     void (*entry_reset)() = nullptr;           // a reward: what starting it resets
-    app_key keys[4] = {};                      // its own keys
+    app_key keys[app_max_keys] = {};           // its own keys
     // A question of the walk and the corner icon it answers.
     int (*walk_questions_type::*walk_question)() = nullptr;
     int (*walk_answer)() = nullptr;
@@ -68,7 +72,7 @@ extern const int app_row_count;
 const app_row* app_row_named(int kind, const char* name);
 // The rows of one kind in their order: for (const app_row* r : app_rows_of(ROW_GAME)).
 struct app_row_list {
-    const app_row* rows[96];
+    const app_row* rows[app_max_rows];
     int count = 0;
     const app_row* const* begin() const { return rows; }
     const app_row* const* end() const { return rows + count; }

@@ -48,19 +48,16 @@
 
 namespace {
 
-constexpr int max_rows = 96;
-constexpr int max_keys = 4;
-
 // The lists that the rows fill, each ended by its empty row.
 struct named_frame {
     const char* name;
     void (*frame)();
 };
-named_frame puzzle_frames[max_rows + 1];
-named_frame game_frames[max_rows + 1];
-screen_row dispatch_rows[max_rows + 1];
-screen_key_row key_rows[max_rows * max_keys + 1];
-const char* resumable_screens[max_rows + 1];
+named_frame puzzle_frames[app_max_rows + 1];
+named_frame game_frames[app_max_rows + 1];
+screen_row dispatch_rows[app_max_rows + 1];
+screen_key_row key_rows[app_max_rows * app_max_keys + 1];
+const char* resumable_screens[app_max_rows + 1];
 
 void (*find_frame(const named_frame* table, const char* name))() {
     if (!name) return nullptr;
@@ -163,7 +160,7 @@ void (*app_game_frame(const char* name))() { return find_frame(game_frames, name
 void app_fill_hooks() { app_fill_hooks_from(app_rows, app_row_count); }
 
 void app_fill_hooks_from(const app_row* rows, int count) {
-    if (count > max_rows) wiring_fault(rows[max_rows], "a row beyond the wiring's lists");
+    if (count > app_max_rows) wiring_fault(rows[app_max_rows], "a row beyond the wiring's lists");
     // the main loop
     fill_lists(rows, count);
     screen_table = dispatch_rows;
