@@ -146,16 +146,14 @@ static void check_text(canvas& c, const std::string& s, int x, int y, int w, int
     bool stands = false;
     for (size_t k = c.panels.size(); k-- > 0;) {
         const art_panel& p = c.panels[k];
-        bool inside = box_inside(float(x), float(y), float(w), float(h), p.x + std::max(0.0f, p.border),
-                                 p.y + std::max(0.0f, p.border), p.w - 2 * std::max(0.0f, p.border),
-                                 p.h - 2 * std::max(0.0f, p.border));
         if (p.border < 0) {
             if (stands || cx < p.x || cx > p.x + p.w || cy < p.y || cy > p.y + p.h || p.h < h + 4) continue;
             stands = true;
         } else if (x >= p.x + p.w || x + w <= p.x || y >= p.y + p.h || y + h <= p.y) {
             continue;
         }
-        if (inside) continue;
+        const float b = std::max(0.0f, p.border);   // a shape (border -1) has none
+        if (box_inside(float(x), float(y), float(w), float(h), p.x + b, p.y + b, p.w - 2 * b, p.h - 2 * b)) continue;
         fault("runs over the " + std::string(p.border < 0 ? "edge" : "border") + " of the panel at " +
               box_words(p.x, p.y, p.w, p.h));
         return;

@@ -18,17 +18,20 @@ const uint32_t ink = rgb(50, 34, 24);
 // A small drawing language over cairo for the objects, on a 100 x 100 box.
 struct pen {
     cairo_t* cr;
+    // A path filled and outlined in ink `width` wide.
     void shape(const std::function<void()>& path, uint32_t fill, double width = 2.5) {
         cairo_fill_stroke(cr, [&](cairo_t*) { path(); }, fill, ink, width);
     }
+    // Adds an ellipse to the current path.
+    void ellipse_path(double cx, double cy, double rx, double ry) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
+        cairo_restore(cr);
+    }
     void ellipse(double cx, double cy, double rx, double ry, uint32_t fill) {
-        shape([&] {
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_scale(cr, rx, ry);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
-            cairo_restore(cr);
-        }, fill);
+        shape([&] { ellipse_path(cx, cy, rx, ry); }, fill);
     }
     void circle(double cx, double cy, double r, uint32_t fill) { ellipse(cx, cy, r, r, fill); }
     void box(double x, double y, double w, double h, uint32_t fill, double r = 0) {
@@ -72,8 +75,6 @@ struct pen {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
-    // A path filled and outlined in ink `width` wide.
-    void path(const std::function<void()>& build, uint32_t fill, double width = 2.5) { shape(build, fill, width); }
     // A tube along a path: an ink stroke with a narrower coloured one on it, so
     // that crossing and joining tubes share one outline.
     void tube(const std::function<void()>& build, double width, uint32_t colour) {
@@ -287,7 +288,7 @@ const object_art objects[] = {
              }
              cairo_close_path(cr);
          };
-         p.path(vane, rgb(236, 226, 250), 0);
+         p.shape(vane, rgb(236, 226, 250), 0);
          p.inside(vane, [&] {
              for (int k = 1; k < 26; k++) {
                  double t = k / 26.0, bx = ax + dx * t, by = ay + dy * t;
@@ -295,7 +296,7 @@ const object_art objects[] = {
                  p.stroke({{bx, by}, {bx - nx * 28 + ux * 14, by - ny * 28 + uy * 14}}, 1.2, rgb(140, 110, 180));
              }
          });
-         p.path(vane, 0, 2.5);
+         p.shape(vane, 0, 2.5);
          p.tube([&] {
              cairo_move_to(cr, 8, 96);
              cairo_line_to(cr, ax + dx * 0.95, ay + dy * 0.95);
@@ -319,7 +320,7 @@ const object_art objects[] = {
     // on the busy picture.
     {"fork", [](pen& p) {
          cairo_t* cr = p.cr;
-         p.path([cr] {
+         p.shape([cr] {
              cairo_move_to(cr, 28, 40);
              double x = 28;
              for (int k = 0; k < 4; k++) {
@@ -374,7 +375,7 @@ const object_art objects[] = {
              cairo_arc(cr, 50, 54, 42, 0, PI);
              cairo_close_path(cr);
          };
-         p.path(shoe, rgb(120, 128, 146), 3);
+         p.shape(shoe, rgb(120, 128, 146), 3);
          p.inside(shoe, [&] {
              cairo_new_path(cr);
              cairo_arc(cr, 50, 54, 37, 0.1, PI - 0.1);
@@ -407,7 +408,7 @@ const object_art objects[] = {
              cairo_move_to(cr, 28, 40);
              cairo_curve_to(cr, 26, 6, 74, 6, 72, 40);
          }, 7, rgb(50, 50, 56));
-         p.path([cr] {   // the spout
+         p.shape([cr] {   // the spout
              cairo_move_to(cr, 76, 76);
              cairo_line_to(cr, 94, 46);
              cairo_line_to(cr, 99, 50);
@@ -415,7 +416,7 @@ const object_art objects[] = {
              cairo_close_path(cr);
          }, rgb(200, 60, 50));
          p.box(92, 42, 8, 6, rgb(50, 50, 56), 1);   // the whistle
-         p.path([cr] {   // the body
+         p.shape([cr] {   // the body
              cairo_move_to(cr, 30, 38);
              cairo_line_to(cr, 70, 38);
              cairo_curve_to(cr, 84, 52, 92, 70, 92, 84);
@@ -507,7 +508,7 @@ const object_art objects[] = {
          cairo_t* cr = p.cr;
          const uint32_t steel = rgb(214, 220, 230), handle = rgb(220, 50, 40);
          auto blade = [&](double side) {   // side 1: the blade whose tip is at the right
-             p.path([&] {
+             p.shape([&] {
                  cairo_move_to(cr, 50 - side * 12, 64);
                  cairo_line_to(cr, 50 + side * 26, 4);
                  cairo_curve_to(cr, 50 + side * 26, 20, 50 + side * 16, 42, 50 + side * 8, 60);
@@ -541,7 +542,7 @@ const object_art objects[] = {
     // handle with a coloured end.
     {"spoon", [](pen& p) {
          cairo_t* cr = p.cr;
-         p.path([cr] {
+         p.shape([cr] {
              cairo_move_to(cr, 50, 2);
              cairo_curve_to(cr, 66, 2, 72, 16, 70, 28);
              cairo_curve_to(cr, 68, 40, 58, 46, 54, 52);
@@ -552,7 +553,7 @@ const object_art objects[] = {
              cairo_curve_to(cr, 28, 16, 34, 2, 50, 2);
              cairo_close_path(cr);
          }, rgb(222, 226, 234), 3);
-         p.path([cr] {   // the shadow in the hollow of the bowl
+         p.shape([cr] {   // the shadow in the hollow of the bowl
              cairo_move_to(cr, 62, 10);
              cairo_curve_to(cr, 70, 20, 66, 36, 52, 44);
              cairo_curve_to(cr, 60, 34, 64, 22, 62, 10);
@@ -596,14 +597,8 @@ const object_art objects[] = {
              cairo_move_to(cr, 72, 74);
              cairo_curve_to(cr, 88, 70, 86, 46, 97, 36);
          }, 9, china);
-         auto body = [cr] {
-             cairo_save(cr);
-             cairo_translate(cr, 50, 64);
-             cairo_scale(cr, 36, 30);
-             cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
-             cairo_restore(cr);
-         };
-         p.path(body, china);
+         auto body = [&p] { p.ellipse_path(50, 64, 36, 30); };
+         p.shape(body, china);
          p.inside(body, [&] {
              p.box(0, 40, 100, 6, cobalt, 0);
              for (auto [x, y] : std::vector<std::pair<double, double>>{{34, 64}, {66, 64}, {50, 80}}) {
@@ -611,8 +606,8 @@ const object_art objects[] = {
                  p.circle(x, y, 2.5, yellow);
              }
          });
-         p.path(body, 0);
-         p.path([cr] {   // the lid
+         p.shape(body, 0);
+         p.shape([cr] {   // the lid
              cairo_move_to(cr, 28, 38);
              cairo_curve_to(cr, 30, 20, 70, 20, 72, 38);
              cairo_close_path(cr);
@@ -642,7 +637,7 @@ const object_art objects[] = {
              cairo_line_to(cr, 26, 68);
              cairo_curve_to(cr, 12, 68, 12, 40, 26, 40);
          }, 8, gold);
-         p.path([cr] {   // the bell
+         p.shape([cr] {   // the bell
              cairo_move_to(cr, 64, 36);
              cairo_curve_to(cr, 82, 35, 90, 28, 96, 10);
              cairo_line_to(cr, 96, 70);
@@ -650,7 +645,7 @@ const object_art objects[] = {
              cairo_close_path(cr);
          }, gold, 2.5);
          p.ellipse(96, 40, 4, 30, rgb(180, 120, 30));
-         p.path([cr] {   // the mouthpiece
+         p.shape([cr] {   // the mouthpiece
              cairo_move_to(cr, 2, 31);
              cairo_line_to(cr, 12, 37);
              cairo_line_to(cr, 12, 43);
@@ -686,21 +681,15 @@ const object_art objects[] = {
              cairo_curve_to(cr, 40, 16, 34, 12, 28, 6);
              cairo_close_path(cr);
          };
-         p.path(body, rgb(222, 112, 52), 3);
+         p.shape(body, rgb(222, 112, 52), 3);
          p.inside(body, [&] {
              p.box(0, 52, 100, 18, rgb(60, 40, 30), 0);
              std::vector<std::pair<double, double>> zig;
              for (int k = 0; k <= 10; k++) zig.push_back({k * 10.0, k % 2 ? 55.0 : 67.0});
              p.stroke(zig, 3, rgb(250, 230, 190));
-             p.path([&] {   // shine, without an outline
-                 cairo_save(p.cr);
-                 cairo_translate(p.cr, 24, 79);
-                 cairo_scale(p.cr, 4, 6);
-                 cairo_arc(p.cr, 0, 0, 1, 0, 2 * PI);
-                 cairo_restore(p.cr);
-             }, rgb(250, 170, 110), 0);
+             p.shape([&p] { p.ellipse_path(24, 79, 4, 6); }, rgb(250, 170, 110), 0);   // shine, without an outline
          });
-         p.path(body, 0, 3);
+         p.shape(body, 0, 3);
          p.ellipse(50, 7, 21, 4, rgb(120, 50, 20));   // the opening
      }},
     {"wheel", [](pen& p) {
