@@ -347,11 +347,8 @@ int senet_save_valid(const std::vector<std::string>& lines) {
 }
 
 int senet_restore() {
-    std::vector<std::string> lines;
-    if (!save_file_read(senet_save_path(), 33, lines, SAVE_EXACT_LINES)) return 0;
-    if (!senet_save_valid(lines)) return 0;   // a damaged file counts as none
     std::vector<int> v;
-    save_file_numbers(lines, v);
+    if (!save_file_read_numbers(senet_save_path(), 33, senet_save_valid, v)) return 0;
     for (int i = 0; i <= 30; i++) senet_board[i] = v[i];
     senet_player_left = v[31];
     senet_wizard_left = v[32];

@@ -117,14 +117,6 @@ int xox_save_valid(const std::vector<std::string>& lines) {
     return 1;
 }
 
-// The file's 40 numbers when its validator takes them; anything else counts
-// as no file.
-static int xox_read_file(std::vector<int>& v) {
-    std::vector<std::string> lines;
-    if (!save_file_read(xox_save_path(), 40, lines, SAVE_EXACT_LINES) || !xox_save_valid(lines)) return 0;
-    return save_file_numbers(lines, v);
-}
-
 void xox_tune_default_column() {
     for (int k = 1; k <= 10; k++) {
         xox_tune_type& t = xox_tunes[xox_codes[k - 1]];
@@ -137,8 +129,10 @@ void xox_tune_default_column() {
 }
 
 void xox_restore() {
+    // The file's 40 numbers when its validator takes them; anything else
+    // counts as no file.
     std::vector<int> v;
-    if (xox_read_file(v)) {
+    if (save_file_read_numbers(xox_save_path(), 40, xox_save_valid, v)) {
         for (int k = 0; k < 10; k++) {
             xox_tune_type& t = xox_tunes[xox_codes[k]];
             t.v = v[size_t(4 * k)];

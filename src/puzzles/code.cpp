@@ -164,11 +164,8 @@ int code_save_valid(const std::vector<std::string>& lines) {
 }
 
 int code_restore() {
-    std::vector<std::string> lines;
-    if (!save_file_read(puzzle_save_path("code"), 2 * code_tiles, lines, SAVE_EXACT_LINES)) return 0;
-    if (!code_save_valid(lines)) return 0;   // a damaged file counts as none
     std::vector<int> v;
-    save_file_numbers(lines, v);
+    if (!save_file_read_numbers(puzzle_save_path("code"), 2 * code_tiles, code_save_valid, v)) return 0;
     for (int i = 1; i <= code_tiles; i++) {
         code_rotations[i] = v[2 * i - 2];
         code_board[i] = v[2 * i - 1];

@@ -276,11 +276,8 @@ int cubes_save_valid(const std::vector<std::string>& lines) {
 }
 
 int cubes_restore() {
-    std::vector<std::string> lines;
-    if (!save_file_read(puzzle_save_path("cubes"), 2 * cubes_max, lines, SAVE_EXACT_LINES)) return 0;
-    if (!cubes_save_valid(lines)) return 0;   // a damaged file counts as none
     std::vector<int> v;
-    save_file_numbers(lines, v);
+    if (!save_file_read_numbers(puzzle_save_path("cubes"), 2 * cubes_max, cubes_save_valid, v)) return 0;
     for (int c = 1; c <= cubes_max; c++) {
         cubes_list[c].n = v[2 * c - 2];
         cubes_list[c].top = v[2 * c - 1];

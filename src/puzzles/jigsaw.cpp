@@ -421,11 +421,9 @@ int jigsaw_save_valid(const jigsaw_type& j, const std::vector<std::string>& line
 }
 
 int jigsaw_restore(jigsaw_type& j) {
-    std::vector<std::string> lines;
-    if (!save_file_read(puzzle_save_path(j.name), 1 + 5 * j.count, lines, SAVE_EXACT_LINES)) return 0;
-    if (!jigsaw_save_valid(j, lines)) return 0;   // a damaged file counts as none
+    auto valid = [&](const std::vector<std::string>& lines) { return jigsaw_save_valid(j, lines); };
     std::vector<int> v;
-    save_file_numbers(lines, v);
+    if (!save_file_read_numbers(puzzle_save_path(j.name), 1 + 5 * j.count, valid, v)) return 0;
     j.group_count = v[0];
     for (int i = 1; i <= j.count; i++) {
         int b = 5 * (i - 1);

@@ -132,11 +132,8 @@ int swap_save_valid(const std::vector<std::string>& lines) {
 }
 
 int swap_restore() {
-    std::vector<std::string> lines;
-    if (!save_file_read(puzzle_save_path("swap"), 1 + swap_count, lines, SAVE_EXACT_LINES)) return 0;
-    if (!swap_save_valid(lines)) return 0;   // a damaged file counts as none
     std::vector<int> v;
-    save_file_numbers(lines, v);
+    if (!save_file_read_numbers(puzzle_save_path("swap"), 1 + swap_count, swap_save_valid, v)) return 0;
     swap_picture_number = v[0];
     for (int i = 1; i <= swap_count; i++) swap_order[i] = uint8_t(v[i]);
     return 1;

@@ -68,11 +68,8 @@ int words_save_valid(const std::vector<std::string>& lines) {
 }
 
 int words_restore() {
-    std::vector<std::string> lines;
-    if (!save_file_read(puzzle_save_path("words"), words_count, lines, SAVE_EXACT_LINES)) return 0;
-    if (!words_save_valid(lines)) return 0;   // a damaged file counts as none
     std::vector<int> flags;
-    save_file_numbers(lines, flags);
+    if (!save_file_read_numbers(puzzle_save_path("words"), words_count, words_save_valid, flags)) return 0;
     for (int i = 1; i <= words_count; i++) words_solved[i] = flags[i - 1];
     words_next_word();
     return 1;

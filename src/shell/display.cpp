@@ -56,25 +56,17 @@ int set_graphics_mode(int w, int h) {
 
 std::vector<std::string> options_save_lines() { return {str(option_slide), str(option_sound), str(option_music)}; }
 
-int options_line_valid(const std::string& text) {
-    int v = 0;
-    return parse_whole_number(text, v);
-}
-
 int options_save_valid(const std::vector<std::string>& lines) {
-    if (lines.size() != 3) return 0;
-    for (const std::string& line : lines)
-        if (!options_line_valid(line)) return 0;
-    return 1;
+    std::vector<int> values;
+    return lines.size() == 3 && save_file_numbers(lines, values);
 }
 
 void load_options() {
     std::vector<std::string> lines;
     if (!save_file_read(user_dir + options_path, 3, lines, SAVE_FIRST_LINES)) return;
-    // A line the validator does not take reads by text-to-integer conversion
-    // (its leading digits, or 0; "" for a missing line gives 0).
-    for (std::string& line : lines)
-        if (!options_line_valid(line)) line = str(to_int(line));
+    // Every line reads by text-to-integer conversion, which gives a valid
+    // line its number and any other its leading digits, or 0 ("" for a
+    // missing line gives 0).
     option_slide = to_int(lines[0]);
     option_sound = to_int(lines[1]);
     option_music = to_int(lines[2]);

@@ -25,9 +25,7 @@ int choose_graphics_mode(const std::vector<display_mode>& modes, int w, int h, i
 void load_options();
 void save_options();
 std::vector<std::string> options_save_lines();
-// 1 when the line is a whole decimal number that fits an int.
-int options_line_valid(const std::string& text);
-// 1 for three valid lines.
+// 1 for three lines that are each a whole decimal number that fits an int.
 int options_save_valid(const std::vector<std::string>& lines);
 
 extern const std::string options_path;

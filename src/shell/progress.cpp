@@ -129,35 +129,52 @@ std::vector<std::string> progress_save_lines() {
 // The found and solved lines: a "0" or "1" for each puzzle of the table.
 static int progress_flag_count() { return int(puzzles_found_to_string().size()); }
 
+// The values of a line that holds a number from a range: 1 and the range
+// for a game's state or wins, a scene, a mode flag, a cards value, a tuned
+// weight or a sequence; 0 for the other lines.
+static int progress_line_range(int i, int& lo, int& hi) {
+    // Lines 43 to 49: the chess mode, then the cards mode, deals, wins and
+    // part (the cards values choose deals and parts from tables).
+    static const int flags_and_cards[7][2] = {{0, 1}, {0, 1}, {1, 20}, {1, 20}, {0, 4}, {0, 4}, {1, 4}};
+    if (i >= 3 && i <= 34) {   // a game's state, then its wins
+        lo = 0;
+        hi = i % 2 ? 3 : 4;
+    } else if (i == 36 || i == 40) {
+        lo = 2;
+        hi = 96;
+    } else if (i >= 43 && i <= 49) {
+        lo = flags_and_cards[i - 43][0];
+        hi = flags_and_cards[i - 43][1];
+    } else if (i >= 50 && i <= 62) {
+        lo = xox_weight_min;
+        hi = xox_weight_max;
+    } else if (i >= 63 && i <= 71) {
+        lo = 0;
+        hi = 1;
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
 int progress_line_valid(int i, const std::string& text) {
     int v = 0;
     int whole = parse_whole_number(text, v);
-    auto in = [&](int lo, int hi) { return whole && v >= lo && v <= hi; };
+    int lo = 0, hi = 0;
+    if (progress_line_range(i, lo, hi)) return whole && v >= lo && v <= hi;
     if (i == 1 || i == 2) {
         if (int(text.size()) != progress_flag_count()) return 0;
         for (char c : text)
             if (c != '0' && c != '1') return 0;
         return 1;
     }
-    if (i >= 3 && i <= 34) return i % 2 ? in(0, 3) : in(0, 4);   // a game's state, then its wins
-    if (i >= 50 && i <= 62) return in(xox_weight_min, xox_weight_max);
-    if (i >= 63 && i <= 71) return in(0, 1);
     switch (i) {
     case 35: return text == "" || progress_screen_known(text);
-    case 36: return in(2, 96);
     case 37: return text == "" || game_known(text);
     case 38: return text == "" || puzzle_known(text);
     case 39: return text == "" || progress_screen_known(text);
-    case 40: return in(2, 96);
     case 41: return whole;
     case 42: return progress_valid_sums_found(text);
-    case 43: return in(0, 1);
-    case 44: return in(0, 1);
-    case 45: return in(1, 20);
-    case 46: return in(1, 20);
-    case 47: return in(0, 4);
-    case 48: return in(0, 4);
-    case 49: return in(1, 4);
     default: return 0;
     }
 }
@@ -175,7 +192,12 @@ int progress_save_valid(const std::vector<std::string>& lines) {
 static void progress_mend_lines(std::vector<std::string>& lines) {
     auto line = [&](int i) -> std::string& { return lines[size_t(i - 1)]; };
     auto number = [&](int i) { return to_int(line(i)); };
-    auto clamped = [&](int i, int lo, int hi) { line(i) = str(clamp(number(i), lo, hi)); };
+    // A number out of its line's range becomes the nearest end.
+    auto clamped = [&](int i) {
+        int lo = 0, hi = 0;
+        progress_line_range(i, lo, hi);
+        line(i) = str(clamp(number(i), lo, hi));
+    };
     for (int i : {1, 2}) {
         if (progress_line_valid(i, line(i))) continue;
         // A "1" is a flag set; anything else, or nothing, a flag clear.
@@ -185,7 +207,7 @@ static void progress_mend_lines(std::vector<std::string>& lines) {
         line(i) = flags;
     }
     for (int i = 3; i <= 34; i++)
-        if (!progress_line_valid(i, line(i))) clamped(i, 0, i % 2 ? 3 : 4);
+        if (!progress_line_valid(i, line(i))) clamped(i);
     // A screen, a game or a puzzle the program does not know counts as none.
     for (int i : {35, 37, 38, 39})
         if (!progress_line_valid(i, line(i))) line(i) = "";
@@ -208,11 +230,9 @@ static void progress_mend_lines(std::vector<std::string>& lines) {
     // Mode flags and answered sequences: anything but 1 is 0 (novice, not answered).
     for (int i : {43, 63, 64, 65, 66, 67, 68, 69, 70, 71})
         if (!progress_line_valid(i, line(i))) line(i) = std::string(number(i) == 1 ? "1" : "0");
-    // The cards values choose deals and parts from tables: only what the
-    // tables hold.
-    const int cards_range[6][2] = {{0, 1}, {1, 20}, {1, 20}, {0, 4}, {0, 4}, {1, 4}};
+    // The cards values: only what the tables hold.
     for (int i = 44; i <= 49; i++)
-        if (!progress_line_valid(i, line(i))) clamped(i, cards_range[i - 44][0], cards_range[i - 44][1]);
+        if (!progress_line_valid(i, line(i))) clamped(i);
     // The tuned weights are taken only when every one is a whole number the
     // tuning scale can give.
     int weights_ok = 1;

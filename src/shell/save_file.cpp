@@ -48,6 +48,12 @@ int save_file_numbers(const std::vector<std::string>& lines, std::vector<int>& v
     return 1;
 }
 
+int save_file_read_numbers(const std::string& path, int count,
+                           const std::function<int(const std::vector<std::string>&)>& valid, std::vector<int>& values) {
+    std::vector<std::string> lines;
+    return save_file_read(path, count, lines, SAVE_EXACT_LINES) && valid(lines) && save_file_numbers(lines, values);
+}
+
 int save_values_in_range(const std::vector<int>& values, int first, int last, int lo, int hi) {
     if (first < 0 || last >= int(values.size())) return 0;
     for (int i = first; i <= last; i++)

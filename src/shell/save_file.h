@@ -11,6 +11,7 @@
 // first line at index 0.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ int save_file_read(const std::string& path, int count, std::vector<std::string>&
 // whole decimal number that fits an int (parse_whole_number); otherwise 0
 // and `values` untouched.
 int save_file_numbers(const std::vector<std::string>& lines, std::vector<int>& values);
+
+// The reader of a save file of numbers: exactly `count` lines
+// (SAVE_EXACT_LINES) that `valid`, the file's validator, takes, as numbers.
+// Answers 0, `values` untouched, for a missing or damaged file, which counts
+// as none.
+int save_file_read_numbers(const std::string& path, int count,
+                           const std::function<int(const std::vector<std::string>&)>& valid, std::vector<int>& values);
 
 // Checks on values[first..last] read from a file.
 int save_values_in_range(const std::vector<int>& values, int first, int last, int lo, int hi);
