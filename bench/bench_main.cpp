@@ -51,6 +51,7 @@
 #include "games/cards_play.h"
 #include "app/rows.h"
 #include "harness.h"
+#include "tools_shared.h"
 #include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
@@ -155,12 +156,6 @@ struct screen_case {
 // same alone (--only) as in the full run; its setup then makes all the rest
 // of what its screen needs, as a player would have it.
 
-int puzzle_row_of(const std::string& name) {
-    for (int i = 1; i < max_puzzles; i++)
-        if (puzzles[i].name == name) return i;
-    return 0;
-}
-
 void open_scene(int n) {
     program = "scene";
     go_to_scene(n);
@@ -183,11 +178,7 @@ void open_puzzle(const char* name) {
 // A found game with its clue's puzzle solved (cans loads in scene 38, which
 // opens the pairs puzzle while that is unsolved).
 void open_game(const char* name) {
-    for (int i = 1; i < max_games; i++)
-        if (games[i].name == name) {
-            if (int k = puzzle_row_of(games[i].puzzle)) puzzles[k].found = puzzles[k].solved = 1;
-            if (games[i].state == 0) games[i].state = 1;
-        }
+    if (int row = game_row_of(name)) have_game(row);
     return_program = "scene";
     program = "game";
     game_name = name;
@@ -282,20 +273,16 @@ bool wanted(const std::string& name) {
 // background (every book, page and menu draws it) and the pointer on. The
 // previous start's folder goes.
 void fresh_start() {
-    std::string before = harness_dir();
-    harness_start(1);
+    harness_start_afresh(1);
     choose_player("bench");
     title_bgd_img = load_picture("images/title/bgd.png", 0);
     pointer_on = 1;
-    std::error_code ec;
-    if (!before.empty() && before != harness_dir()) std::filesystem::remove_all(before, ec);
 }
 
 // --each-alone: every row in a program of its own (--only NAME), a few at a
 // time; fails when any of them does.
 int run_each_alone(int passes) {
-    std::error_code ec;
-    std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    std::string self = self_path();
     std::string pass_text = std::to_string(passes);
     std::vector<std::string> names;
     for (const screen_case& s : bench_screens()) names.push_back(s.name);
@@ -338,10 +325,7 @@ int run_each_alone(int passes) {
 // --memory-walk: one session, as a player's, through every row's screen (its
 // setup, then a quarter of the timed passes) and then every scene.
 int memory_walk(int passes) {
-    harness_start(1);
-    choose_player("bench");
-    title_bgd_img = load_picture("images/title/bgd.png", 0);
-    pointer_on = 1;
+    fresh_start();
     try {
         for (const screen_case& s : bench_screens()) {
             s.setup();
@@ -378,8 +362,7 @@ int memory_walk(int passes) {
 // it failed). The child reports its own high-water mark: its rusage would
 // count the parent's, which it shared until it started.
 double memory_walk_peak_mb(int passes) {
-    std::error_code ec;
-    std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    std::string self = self_path();
     std::string pass_text = std::to_string(passes);
     std::vector<char*> args = {self.data(), const_cast<char*>("--memory-walk"), const_cast<char*>("--passes"),
                                pass_text.data(), nullptr};

@@ -45,6 +45,7 @@
 #include "app/rows.h"
 #include "games/xox_layout.h"
 #include "harness.h"
+#include "tools_shared.h"
 #include "shell/dice.h"
 #include "shell/display.h"
 #include "shell/fades.h"
@@ -66,27 +67,6 @@ extern char** environ;
 namespace {
 
 // ---------------------------------------------------------------- helpers of the ways in
-
-int game_row_of(const std::string& name) {
-    for (int i = 1; i < max_games; i++)
-        if (games[i].name == name) return i;
-    return 0;
-}
-
-int puzzle_row_of(const std::string& name) {
-    for (int i = 1; i < max_puzzles; i++)
-        if (puzzles[i].name == name) return i;
-    return 0;
-}
-
-// A game as a player has it when it can be played: its clue's puzzle solved
-// (the walk opens that puzzle again in a scene it owns while it is not),
-// the game found.
-void have_game(int row) {
-    if (int k = puzzle_row_of(games[row].puzzle)) puzzles[k].found = puzzles[k].solved = 1;
-    world_reapply_solved();
-    if (games[row].state == 0) games[row].state = 1;
-}
 
 // The game book open, then a click at (dx, dy) in game `row`'s cell.
 void click_in_game_book(int row, int dx, int dy) {
@@ -127,6 +107,7 @@ void rock_anim(const char*, int n) {
 void game(const char* what, int n) {
     int row = game_row_of(what);
     have_game(row);
+    world_reapply_solved();
     click_in_game_book(row, 127, 94);   // the game's picture
     harness_move(620, 420);
     harness_pass(n);
@@ -169,6 +150,7 @@ void puzzle(const char* what, int n) {
 void reward(const char* game_short, int n) {
     int row = game_row_of(game_short);
     have_game(row);
+    world_reapply_solved();
     games[row].state = 3;
     games[row].wins = 4;
     click_in_game_book(row, 10, 90);   // the frame, not the picture
@@ -412,10 +394,7 @@ enum row_result { ROW_ENDED, ROW_SHOWN, ROW_ELSEWHERE };
 row_result run_row(const frame_row& row, int poisoned) {
     platform_use_virtual_clock(1);
     platform_advance_clock(row_start_ms - millisecs());
-    std::string before = harness_dir();
-    harness_start();
-    std::error_code ec;
-    if (!before.empty() && before != harness_dir()) std::filesystem::remove_all(before, ec);   // the last row's folder
+    harness_start_afresh();
     if (poisoned) paint_over_everything();
     as_a_player();
     try {
@@ -482,12 +461,6 @@ struct alone_run {
     pid_t pid = 0;
     int status = -1;
 };
-
-std::string self_path() {
-    std::error_code ec;
-    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : p.string();
-}
 
 pid_t spawn_alone(const std::string& self, const frame_row& row, const std::string& dir) {
     std::string name = row.name;
