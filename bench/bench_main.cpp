@@ -14,8 +14,6 @@
 // a program of its own and fails when one of them does (the tests do, with
 // a few passes). The peak memory comes from a program of its own too
 // (--memory-walk): one session through every screen and every scene.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,7 +28,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "games/boxes.h"
@@ -60,8 +57,6 @@
 #include "world/anims.h"
 #include "world/scene_walk.h"
 #include "world/title.h"
-
-extern char** environ;
 
 namespace {
 
@@ -282,28 +277,20 @@ void fresh_start() {
 // --each-alone: every row in a program of its own (--only NAME), a few at a
 // time; fails when any of them does.
 int run_each_alone(int passes) {
-    std::string self = self_path();
     std::string pass_text = std::to_string(passes);
     std::vector<std::string> names;
     for (const screen_case& s : bench_screens()) names.push_back(s.name);
-    const int most = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 6u));
+    const int most = children_at_once();
     std::map<pid_t, std::string> running;
     std::vector<std::string> failed;
     size_t next = 0;
     while (next < names.size() || !running.empty()) {
         while (int(running.size()) < most && next < names.size()) {
-            std::string& name = names[next++];
-            std::vector<char*> args = {self.data(), const_cast<char*>("--only"), name.data(),
-                                       const_cast<char*>("--passes"), pass_text.data(), nullptr};
-            posix_spawn_file_actions_t actions;
-            posix_spawn_file_actions_init(&actions);
-            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-            pid_t pid = 0;
-            if (posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ) == 0)
+            const std::string& name = names[next++];
+            if (pid_t pid = spawn_self({"--only", name, "--passes", pass_text}))
                 running[pid] = name;
             else
                 failed.push_back(name + " (not started)");
-            posix_spawn_file_actions_destroy(&actions);
         }
         int st = 0;
         pid_t pid = wait(&st);
@@ -362,25 +349,15 @@ int memory_walk(int passes) {
 // it failed). The child reports its own high-water mark: its rusage would
 // count the parent's, which it shared until it started.
 double memory_walk_peak_mb(int passes) {
-    std::string self = self_path();
-    std::string pass_text = std::to_string(passes);
-    std::vector<char*> args = {self.data(), const_cast<char*>("--memory-walk"), const_cast<char*>("--passes"),
-                               pass_text.data(), nullptr};
     int fds[2];
     if (pipe(fds) != 0) return 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    pid_t pid = 0;
-    int err = posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_t pid = spawn_self({"--memory-walk", "--passes", std::to_string(passes)}, fds[1], fds[0]);
     close(fds[1]);
     std::string text;
     char buf[256];
-    for (ssize_t n; !err && (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+    for (ssize_t n; pid && (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
     close(fds[0]);
-    if (err) return 0;
+    if (!pid) return 0;
     int st = 0;
     if (waitpid(pid, &st, 0) != pid || !WIFEXITED(st) || WEXITSTATUS(st) != 0) return 0;
     while (!text.empty() && text.back() == '\n') text.pop_back();

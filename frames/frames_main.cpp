@@ -28,10 +28,7 @@
 // rows (src/app/rows.h), each with the way in of its kind; a new one joins
 // there. The shell's and the world's screens, several shots of some, are the
 // rows of `shell_frame_rows` here.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,7 +36,6 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/rows.h"
@@ -61,8 +57,6 @@
 #include "world/scene_walk.h"
 #include "rewards/reward.h"
 #include "world/title.h"
-
-extern char** environ;
 
 namespace {
 
@@ -462,19 +456,6 @@ struct alone_run {
     int status = -1;
 };
 
-pid_t spawn_alone(const std::string& self, const frame_row& row, const std::string& dir) {
-    std::string name = row.name;
-    std::vector<char*> args = {const_cast<char*>(self.c_str()), const_cast<char*>("--only"), name.data(),
-                               const_cast<char*>("--out"), const_cast<char*>(dir.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int err = posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return err ? 0 : pid;
-}
-
 // Pixels that differ between two PNGs of the same size (-1 when either is
 // missing or the sizes differ), and the box around them.
 long differing_pixels(const std::string& a, const std::string& b, int box[4]) {
@@ -502,7 +483,7 @@ long differing_pixels(const std::string& a, const std::string& b, int box[4]) {
 
 // Starts the runs alone, a few at a time, while the full run goes on.
 struct alone_pool {
-    std::string self, dir;
+    std::string dir;
     std::vector<alone_run> runs;
     size_t next = 0;
     int running = 0, most = 4;
@@ -522,7 +503,7 @@ struct alone_pool {
         reap(0);
         while (running < most && next < runs.size()) {
             alone_run& r = runs[next++];
-            r.pid = spawn_alone(self, *r.row, dir);
+            r.pid = spawn_self({"--only", r.row->name, "--out", dir});
             if (r.pid > 0) running++;
         }
     }
@@ -569,10 +550,9 @@ int main(int argc, char** argv) {
 
     alone_pool pool;
     if (check) {
-        pool.self = self_path();
         pool.dir = out + "/alone";
         std::filesystem::create_directories(pool.dir);
-        pool.most = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 6u));
+        pool.most = children_at_once();
         for (const frame_row& row : frame_rows)
             if (only.empty() || only == row.name) pool.runs.push_back({&row});
         pool.top_up();
