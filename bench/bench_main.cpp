@@ -14,8 +14,6 @@
 // a program of its own and fails when one of them does (the tests do, with
 // a few passes). The peak memory comes from a program of its own too
 // (--memory-walk): one session through every screen and every scene.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,7 +28,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "games/boxes.h"
@@ -51,6 +48,7 @@
 #include "games/cards_play.h"
 #include "app/rows.h"
 #include "harness.h"
+#include "tools_shared.h"
 #include "rewards/reward.h"
 #include "shell/helpers.h"
 #include "shell/tables.h"
@@ -59,8 +57,6 @@
 #include "world/anims.h"
 #include "world/scene_walk.h"
 #include "world/title.h"
-
-extern char** environ;
 
 namespace {
 
@@ -155,12 +151,6 @@ struct screen_case {
 // same alone (--only) as in the full run; its setup then makes all the rest
 // of what its screen needs, as a player would have it.
 
-int puzzle_row_of(const std::string& name) {
-    for (int i = 1; i < max_puzzles; i++)
-        if (puzzles[i].name == name) return i;
-    return 0;
-}
-
 void open_scene(int n) {
     program = "scene";
     go_to_scene(n);
@@ -183,11 +173,7 @@ void open_puzzle(const char* name) {
 // A found game with its clue's puzzle solved (cans loads in scene 38, which
 // opens the pairs puzzle while that is unsolved).
 void open_game(const char* name) {
-    for (int i = 1; i < max_games; i++)
-        if (games[i].name == name) {
-            if (int k = puzzle_row_of(games[i].puzzle)) puzzles[k].found = puzzles[k].solved = 1;
-            if (games[i].state == 0) games[i].state = 1;
-        }
+    if (int row = game_row_of(name)) have_game(row);
     return_program = "scene";
     program = "game";
     game_name = name;
@@ -282,41 +268,29 @@ bool wanted(const std::string& name) {
 // background (every book, page and menu draws it) and the pointer on. The
 // previous start's folder goes.
 void fresh_start() {
-    std::string before = harness_dir();
-    harness_start(1);
+    harness_start_afresh(1);
     choose_player("bench");
     title_bgd_img = load_picture("images/title/bgd.png", 0);
     pointer_on = 1;
-    std::error_code ec;
-    if (!before.empty() && before != harness_dir()) std::filesystem::remove_all(before, ec);
 }
 
 // --each-alone: every row in a program of its own (--only NAME), a few at a
 // time; fails when any of them does.
 int run_each_alone(int passes) {
-    std::error_code ec;
-    std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
     std::string pass_text = std::to_string(passes);
     std::vector<std::string> names;
     for (const screen_case& s : bench_screens()) names.push_back(s.name);
-    const int most = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 6u));
+    const int most = children_at_once();
     std::map<pid_t, std::string> running;
     std::vector<std::string> failed;
     size_t next = 0;
     while (next < names.size() || !running.empty()) {
         while (int(running.size()) < most && next < names.size()) {
-            std::string& name = names[next++];
-            std::vector<char*> args = {self.data(), const_cast<char*>("--only"), name.data(),
-                                       const_cast<char*>("--passes"), pass_text.data(), nullptr};
-            posix_spawn_file_actions_t actions;
-            posix_spawn_file_actions_init(&actions);
-            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-            pid_t pid = 0;
-            if (posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ) == 0)
+            const std::string& name = names[next++];
+            if (pid_t pid = spawn_self({"--only", name, "--passes", pass_text}))
                 running[pid] = name;
             else
                 failed.push_back(name + " (not started)");
-            posix_spawn_file_actions_destroy(&actions);
         }
         int st = 0;
         pid_t pid = wait(&st);
@@ -338,10 +312,7 @@ int run_each_alone(int passes) {
 // --memory-walk: one session, as a player's, through every row's screen (its
 // setup, then a quarter of the timed passes) and then every scene.
 int memory_walk(int passes) {
-    harness_start(1);
-    choose_player("bench");
-    title_bgd_img = load_picture("images/title/bgd.png", 0);
-    pointer_on = 1;
+    fresh_start();
     try {
         for (const screen_case& s : bench_screens()) {
             s.setup();
@@ -378,26 +349,15 @@ int memory_walk(int passes) {
 // it failed). The child reports its own high-water mark: its rusage would
 // count the parent's, which it shared until it started.
 double memory_walk_peak_mb(int passes) {
-    std::error_code ec;
-    std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-    std::string pass_text = std::to_string(passes);
-    std::vector<char*> args = {self.data(), const_cast<char*>("--memory-walk"), const_cast<char*>("--passes"),
-                               pass_text.data(), nullptr};
     int fds[2];
     if (pipe(fds) != 0) return 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    pid_t pid = 0;
-    int err = posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_t pid = spawn_self({"--memory-walk", "--passes", std::to_string(passes)}, fds[1], fds[0]);
     close(fds[1]);
     std::string text;
     char buf[256];
-    for (ssize_t n; !err && (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+    for (ssize_t n; pid && (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
     close(fds[0]);
-    if (err) return 0;
+    if (!pid) return 0;
     int st = 0;
     if (waitpid(pid, &st, 0) != pid || !WIFEXITED(st) || WEXITSTATUS(st) != 0) return 0;
     while (!text.empty() && text.back() == '\n') text.pop_back();

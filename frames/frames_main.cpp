@@ -28,10 +28,7 @@
 // rows (src/app/rows.h), each with the way in of its kind; a new one joins
 // there. The shell's and the world's screens, several shots of some, are the
 // rows of `shell_frame_rows` here.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,12 +36,12 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/rows.h"
 #include "games/xox_layout.h"
 #include "harness.h"
+#include "tools_shared.h"
 #include "shell/dice.h"
 #include "shell/display.h"
 #include "shell/fades.h"
@@ -61,32 +58,9 @@
 #include "rewards/reward.h"
 #include "world/title.h"
 
-extern char** environ;
-
 namespace {
 
 // ---------------------------------------------------------------- helpers of the ways in
-
-int game_row_of(const std::string& name) {
-    for (int i = 1; i < max_games; i++)
-        if (games[i].name == name) return i;
-    return 0;
-}
-
-int puzzle_row_of(const std::string& name) {
-    for (int i = 1; i < max_puzzles; i++)
-        if (puzzles[i].name == name) return i;
-    return 0;
-}
-
-// A game as a player has it when it can be played: its clue's puzzle solved
-// (the walk opens that puzzle again in a scene it owns while it is not),
-// the game found.
-void have_game(int row) {
-    if (int k = puzzle_row_of(games[row].puzzle)) puzzles[k].found = puzzles[k].solved = 1;
-    world_reapply_solved();
-    if (games[row].state == 0) games[row].state = 1;
-}
 
 // The game book open, then a click at (dx, dy) in game `row`'s cell.
 void click_in_game_book(int row, int dx, int dy) {
@@ -127,6 +101,7 @@ void rock_anim(const char*, int n) {
 void game(const char* what, int n) {
     int row = game_row_of(what);
     have_game(row);
+    world_reapply_solved();
     click_in_game_book(row, 127, 94);   // the game's picture
     harness_move(620, 420);
     harness_pass(n);
@@ -169,6 +144,7 @@ void puzzle(const char* what, int n) {
 void reward(const char* game_short, int n) {
     int row = game_row_of(game_short);
     have_game(row);
+    world_reapply_solved();
     games[row].state = 3;
     games[row].wins = 4;
     click_in_game_book(row, 10, 90);   // the frame, not the picture
@@ -412,10 +388,7 @@ enum row_result { ROW_ENDED, ROW_SHOWN, ROW_ELSEWHERE };
 row_result run_row(const frame_row& row, int poisoned) {
     platform_use_virtual_clock(1);
     platform_advance_clock(row_start_ms - millisecs());
-    std::string before = harness_dir();
-    harness_start();
-    std::error_code ec;
-    if (!before.empty() && before != harness_dir()) std::filesystem::remove_all(before, ec);   // the last row's folder
+    harness_start_afresh();
     if (poisoned) paint_over_everything();
     as_a_player();
     try {
@@ -483,25 +456,6 @@ struct alone_run {
     int status = -1;
 };
 
-std::string self_path() {
-    std::error_code ec;
-    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : p.string();
-}
-
-pid_t spawn_alone(const std::string& self, const frame_row& row, const std::string& dir) {
-    std::string name = row.name;
-    std::vector<char*> args = {const_cast<char*>(self.c_str()), const_cast<char*>("--only"), name.data(),
-                               const_cast<char*>("--out"), const_cast<char*>(dir.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int err = posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return err ? 0 : pid;
-}
-
 // Pixels that differ between two PNGs of the same size (-1 when either is
 // missing or the sizes differ), and the box around them.
 long differing_pixels(const std::string& a, const std::string& b, int box[4]) {
@@ -529,7 +483,7 @@ long differing_pixels(const std::string& a, const std::string& b, int box[4]) {
 
 // Starts the runs alone, a few at a time, while the full run goes on.
 struct alone_pool {
-    std::string self, dir;
+    std::string dir;
     std::vector<alone_run> runs;
     size_t next = 0;
     int running = 0, most = 4;
@@ -549,7 +503,7 @@ struct alone_pool {
         reap(0);
         while (running < most && next < runs.size()) {
             alone_run& r = runs[next++];
-            r.pid = spawn_alone(self, *r.row, dir);
+            r.pid = spawn_self({"--only", r.row->name, "--out", dir});
             if (r.pid > 0) running++;
         }
     }
@@ -596,10 +550,9 @@ int main(int argc, char** argv) {
 
     alone_pool pool;
     if (check) {
-        pool.self = self_path();
         pool.dir = out + "/alone";
         std::filesystem::create_directories(pool.dir);
-        pool.most = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 6u));
+        pool.most = children_at_once();
         for (const frame_row& row : frame_rows)
             if (only.empty() || only == row.name) pool.runs.push_back({&row});
         pool.top_up();

@@ -73,6 +73,13 @@ void harness_start(int run_startup) {
     prepare(run_startup);
 }
 
+void harness_start_afresh(int run_startup) {
+    std::string before = dir;
+    harness_start(run_startup);
+    std::error_code ec;
+    if (!before.empty() && before != dir) fs::remove_all(before, ec);
+}
+
 static void prepare(int run_startup) {
     queue.clear();
     platform_reset_input();

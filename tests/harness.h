@@ -12,6 +12,9 @@
 // link to the generated ones; runs the start-up. `run_startup` 0 only
 // prepares the folder and the platform seams (for tests of start-up itself).
 void harness_start(int run_startup = 1);
+// harness_start, then the previous start's folder removed: for programs that
+// start the game afresh many times in one run.
+void harness_start_afresh(int run_startup = 1);
 // A new empty folder under /tmp.
 std::string harness_temp_folder();
 // The player as the character choice leaves it: name, corner icon and the

@@ -7,15 +7,9 @@
 #include <string>
 
 #include "harness.h"
+#include "shell/flags.h"   // puzzle_row_of
 #include "shell/tables.h"
 #include "world/scene_walk.h"
-
-// The puzzle's row in the puzzles table.
-inline int puzzle_row_of(const std::string& name) {
-    for (int i = 1; i <= world_puzzles; i++)
-        if (puzzles[i].name == name) return i;
-    return 0;
-}
 
 // A scene with an exit into `target` and the key of that exit; 0 when none.
 inline int walk_neighbour_of(int target, int& key) {

@@ -88,6 +88,22 @@ TEST(app, the_caption_file_has_each_rewards_caption_on_its_rows_line) {
     close_file(f);
 }
 
+namespace {
+
+// Wires the game from `rows`, expecting it to stop the program; answers what
+// it wrote to stderr. The game's own rows are wired again after.
+std::string wiring_stops(std::vector<app_row>& rows) {
+    platform_set_exit_handler([](int code) { throw program_ended{code}; });
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(app_fill_hooks_from(rows.data(), int(rows.size())), program_ended);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    platform_set_exit_handler(nullptr);
+    app_fill_hooks();
+    return said;
+}
+
+}  // namespace
+
 // A row naming what the lower layers have no row for stops the start-up with
 // a message naming the row, rather than writing through a null row.
 TEST(app, a_misspelt_row_stops_the_wiring_with_a_message_naming_it) {
@@ -107,14 +123,9 @@ TEST(app, a_misspelt_row_stops_the_wiring_with_a_message_naming_it) {
         std::vector<app_row> rows(app_rows, app_rows + app_row_count);
         for (app_row& r : rows)
             if (r.kind == c.kind && std::string(r.name) == c.name) r.name = c.misspelt;
-        platform_set_exit_handler([](int code) { throw program_ended{code}; });
-        ::testing::internal::CaptureStderr();
-        EXPECT_THROW(app_fill_hooks_from(rows.data(), int(rows.size())), program_ended);
-        std::string said = ::testing::internal::GetCapturedStderr();
-        platform_set_exit_handler(nullptr);
+        std::string said = wiring_stops(rows);
         EXPECT_NE(said.find(std::string("\"") + c.misspelt + "\""), std::string::npos) << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
-        app_fill_hooks();
     }
 }
 
@@ -124,13 +135,8 @@ TEST(app, a_saver_the_progress_file_does_not_know_stops_the_wiring) {
     std::vector<app_row> rows(app_rows, app_rows + app_row_count);
     for (app_row& r : rows)
         if (r.kind == ROW_SCREEN && std::string(r.name) == "credits") r.save = [] {};
-    platform_set_exit_handler([](int code) { throw program_ended{code}; });
-    ::testing::internal::CaptureStderr();
-    EXPECT_THROW(app_fill_hooks_from(rows.data(), int(rows.size())), program_ended);
-    std::string said = ::testing::internal::GetCapturedStderr();
-    platform_set_exit_handler(nullptr);
+    std::string said = wiring_stops(rows);
     EXPECT_NE(said.find("\"credits\" names no saver of the progress file"), std::string::npos) << said;
-    app_fill_hooks();
 }
 
 // The tests start the program again in one process: a game mastered in one

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "shell/flags.h"
 #include "shell/state.h"
 #include "shell/tables.h"
 #include "shell/text.h"
@@ -30,12 +31,6 @@ protected:
         frame();
     }
 };
-
-int row_of_game(const std::string& name) {
-    for (int i = 1; i <= world_games; i++)
-        if (games[i].name == name) return i;
-    return 0;
-}
 
 TEST_F(books, cells_and_gaps) {
     struct {
@@ -91,10 +86,10 @@ TEST_F(books, game_book_clicks) {
 // The menu's way back after a click on a cell's border must not open a game
 // that has not been found.
 TEST_F(books, border_click_then_back_keeps_the_game_played) {
-    games[row_of_game("xox")].state = 0;
+    games[game_row_of("xox")].state = 0;
     game_name = "nim2d";
     return_program = "game";
-    click(game_book_frame, game_book_cell_x(row_of_game("xox")) + 5, game_book_cell_y(row_of_game("xox")) + 5);
+    click(game_book_frame, game_book_cell_x(game_row_of("xox")) + 5, game_book_cell_y(game_row_of("xox")) + 5);
     EXPECT_EQ(game_name, "nim2d");
 }
 

@@ -86,14 +86,8 @@ void click_hotspot_of(const std::string& name) {
     ADD_FAILURE() << "no visible hotspot for " << name << " in scene " << scene;
 }
 
-int game_row(const std::string& name) {
-    for (int i = 1; i <= world_games; i++)
-        if (games[i].name == name) return i;
-    return 0;
-}
-
 bool solved(const std::string& name) { return puzzle_is_solved(name) == 1; }
-bool mastered(const std::string& name) { return game_row(name) && games[game_row(name)].state == 3; }
+bool mastered(const std::string& name) { return game_row_of(name) && games[game_row_of(name)].state == 3; }
 
 // Whatever screen the world has opened, plays it out back to the walk: an
 // unsolved puzzle is solved, an unmastered game mastered, a reward left,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "book_util.h"
 #include "harness.h"
 #include "rewards/mandel.h"
 #include "rewards/oval2.h"
@@ -23,7 +24,6 @@
 #include "shell/state.h"
 #include "shell/tables.h"
 #include "world/title.h"
-#include "world/game_book.h"
 
 namespace {
 
@@ -288,16 +288,7 @@ TEST_F(reward_patterns, each_replays_from_the_game_book_draws_and_returns) {
         {"cards", "pattern", 12}, {"pawns", "oval2", 40},          {"links", "sier", 40},
     };
     for (const auto& c : cases) {
-        for (int i = 1; i <= world_games; i++) games[i].state = games[i].name == c.game ? 3 : 1;
-        int row = 0;
-        for (int i = 1; i <= world_games; i++)
-            if (games[i].name == c.game) row = i;
-        ASSERT_GT(row, 0);
-        program = "game_book";
-        harness_pass(2);
-        harness_click(game_book_cell_x(row) + 2, game_book_cell_y(row) + 3);
-        harness_settle();
-        ASSERT_EQ(program, c.screen) << c.game;
+        ASSERT_NO_FATAL_FAILURE(replay_from_game_book(c.game, c.screen)) << c.game;
         EXPECT_EQ(reward_return_program, "game_book");
         harness_pass(c.ticks / 2);
         harness_click(400, 300);

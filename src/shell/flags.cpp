@@ -5,25 +5,21 @@
 
 const int cubes_scenes[6] = {9, 17, 35, 43, 49, 75};
 
-namespace {
-
-int puzzle_row(const std::string& name) {
+int puzzle_row_of(const std::string& name) {
     if (name == "") return 0;
     for (int i = 1; i <= world_puzzles; i++)
         if (puzzles[i].name == name) return i;
     return 0;
 }
 
-int game_row(const std::string& name) {
+int game_row_of(const std::string& name) {
     if (name == "") return 0;
     for (int i = 1; i <= world_games; i++)
         if (games[i].name == name) return i;
     return 0;
 }
 
-}  // namespace
-
-int puzzle_current_index() { return puzzle_row(puzzle_name); }
+int puzzle_current_index() { return puzzle_row_of(puzzle_name); }
 
 void puzzle_mark_found() {
     int i = puzzle_current_index();
@@ -45,22 +41,22 @@ void puzzle_mark_finale() {
 }
 
 int puzzle_is_solved(const std::string& name) {
-    int i = puzzle_row(name);
+    int i = puzzle_row_of(name);
     return i ? puzzles[i].solved : 0;
 }
 
 int puzzle_finale_done(const std::string& name) {
-    int i = puzzle_row(name);
+    int i = puzzle_row_of(name);
     return i ? puzzles[i].finale : 0;
 }
 
 int puzzle_is_found(const std::string& name) {
-    int i = puzzle_row(name);
+    int i = puzzle_row_of(name);
     return i ? puzzles[i].found : 0;
 }
 
 void puzzle_clear_finale(const std::string& name) {
-    int i = puzzle_row(name);
+    int i = puzzle_row_of(name);
     if (i) puzzles[i].finale = 0;
 }
 
@@ -93,7 +89,7 @@ std::string puzzle_at_current_scene() {
     return "";
 }
 
-int game_current_index() { return game_row(game_name); }
+int game_current_index() { return game_row_of(game_name); }
 
 void game_mark_found() {
     game_index = game_current_index();

@@ -7,6 +7,10 @@
 
 #include "shell/state.h"
 
+// The rows named so, 0 when none (or the name is "").
+int puzzle_row_of(const std::string& name);
+int game_row_of(const std::string& name);
+
 // Puzzles
 int puzzle_current_index();       // row named by puzzle_name, 0 when none
 void puzzle_mark_found();         // saves progress on the first finding
